@@ -1,0 +1,59 @@
+#include "core/CalculatorState.h"
+
+namespace borewise {
+
+Rgb ToRgb(Colour colour)
+{
+    switch (colour) {
+    case Colour::Window: return {255, 255, 255};
+    case Colour::Face: return {239, 239, 239};
+    case Colour::LightGrey: return {224, 224, 224};
+    case Colour::Yellow: return {255, 255, 0};
+    case Colour::Red: return {255, 0, 0};
+    case Colour::Green: return {0, 255, 0};
+    case Colour::Silver: return {192, 192, 192};
+    }
+    return {0, 0, 0};
+}
+
+void SetText(CalculatorState& state, TextField& field, const QString& text)
+{
+    if (field.text == text)
+        return;
+    field.text = text;
+    state.TextChanged(field);
+}
+
+void ShowMessage(CalculatorState& state, const QString& msg, Colour back)
+{
+    state.Msg = msg;
+    state.lblMsg.caption = msg;
+    state.lblMsg.back = back;
+}
+
+void SetPrintEnabled(CalculatorState& state, bool enabled)
+{
+    state.cmdPrint.enabled = enabled;
+    state.mnuPrint.enabled = enabled;
+}
+
+TextField* ModeResultField(CalculatorState& state)
+{
+    if (state.optCalcFR.value)
+        return &state.txtFlow;
+    if (state.optCalcDP.value)
+        return &state.txtDeltaP;
+    if (state.optCalcBeta.value)
+        return &state.txtBeta;
+    return nullptr;
+}
+
+QString ListText(const UnitList& list, const ComboBox& combo, int element)
+{
+    if (combo.index < 0 || combo.index >= list.size())
+        return QString();
+    const UnitEntry& entry = list.at(combo.index);
+    return element < entry.size() ? entry.at(element) : QString();
+}
+
+}  // namespace borewise

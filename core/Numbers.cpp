@@ -1,0 +1,403 @@
+#include "core/Numbers.h"
+
+#include <QLocale>
+
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <limits>
+#include <string>
+
+namespace borewise {
+
+namespace {
+
+// QLocale's own conversions cost microseconds each on this platform, and a recalculation makes
+// a dozen of them. For the common locales (ASCII digits, one-character symbols, groups of
+// three) the symbols are read from QLocale and the text is converted here with std::from_chars
+// and std::to_chars, which follow no C locale; the result is that of QLocale::toFloat and
+// QLocale::toString (the tests compare the two). Other locales go through QLocale itself.
+struct LocaleSymbols {
+    QLocale locale;
+    bool fast = false;
+    bool comma = false;
+    QChar decimal, group, minus, plus, exponent;
+};
+
+QString FormatFixedFast(const LocaleSymbols& sym, double value, int decimals, bool group);
+
+LocaleSymbols Snapshot(const QLocale& locale)
+{
+    LocaleSymbols sym;
+    sym.locale = locale;
+    sym.comma = locale.toString(3.14).contains(u',');
+    const QString decimal = locale.decimalPoint(), group = locale.groupSeparator(),
+                  minus = locale.negativeSign(), plus = locale.positiveSign(), exponent = locale.exponential();
+    const bool single = decimal.size() == 1 && group.size() == 1 && minus.size() == 1 && plus.size() == 1
+                        && exponent.size() == 1 && locale.zeroDigit() == QStringLiteral("0");
+    const bool plainOptions = locale.numberOptions() == QLocale::NumberOptions(QLocale::DefaultNumberOptions)
+                              || locale.numberOptions() == QLocale::NumberOptions(QLocale::OmitGroupSeparator);
+    if (!single || !plainOptions || decimal == group)
+        return sym;
+    sym.decimal = decimal.front();
+    sym.group = group.front();
+    sym.minus = minus.front();
+    sym.plus = plus.front();
+    sym.exponent = exponent.front().toLower();
+    // Grouping in threes, including the first group, is what the fast path writes and reads.
+    sym.fast = true;
+    for (double probe : {1234567.891, -12345.5, 0.125, 999.995}) {
+        if (FormatFixedFast(sym, probe, 2, true) != locale.toString(probe, 'f', 2)) {
+            sym.fast = false;
+            break;
+        }
+    }
+    return sym;
+}
+
+const LocaleSymbols& Current()
+{
+    thread_local LocaleSymbols cached = Snapshot(QLocale());
+    const QLocale now;
+    if (!(now == cached.locale))
+        cached = Snapshot(now);
+    return cached;
+}
+
+bool IsAsciiDigit(char c) { return c >= '0' && c <= '9'; }
+
+// Maps the locale's characters to the C form: digits, '.', 'e', signs; group separators are
+// checked (1 to 3 digits before the first, exactly 3 between and after) and dropped, as
+// QLocale does. Returns false for a text QLocale would refuse before the conversion.
+bool ToCForm(const LocaleSymbols& sym, QStringView text, std::string& out)
+{
+    const bool checkGroups = !(sym.locale.numberOptions() & QLocale::RejectGroupSeparator);
+    int digitsInGroup = 0;
+    qsizetype decimalAt = -1, exponentAt = -1, lastGroupAt = -1, digitsStart = -1;
+    const qsizetype length = text.size();
+    qsizetype i = 0;
+    for (; i < length; ++i) {
+        const QChar in = text[i];
+        char c = 0;
+        if (in == sym.plus || in == u'+')
+            c = '+';
+        else if (in == sym.minus || in == u'-' || in == QChar(0x2212))
+            c = '-';
+        else if (in == sym.decimal)
+            c = '.';
+        else if (in.toLower() == sym.exponent)
+            c = 'e';
+        else if (in == sym.group || ((sym.group == QChar(0xa0) || sym.group == QChar(0x202f)) && in == u' '))
+            c = ',';
+        else if (in.unicode() >= '0' && in.unicode() <= '9')
+            c = char(in.unicode());
+        else if (in.unicode() < 128 && std::isalpha(static_cast<unsigned char>(in.unicode())))
+            c = char(std::tolower(static_cast<unsigned char>(in.unicode())));
+        else
+            break;
+
+        if (c == '.') {
+            if (decimalAt != -1 || exponentAt != -1)
+                return false;
+            decimalAt = i;
+        } else if (c == 'e') {
+            exponentAt = i;
+        }
+        if (checkGroups) {
+            if (digitsStart == -1 && IsAsciiDigit(c)) {
+                digitsStart = i;
+                ++digitsInGroup;
+            } else if (c == ',') {
+                if (decimalAt != -1 || exponentAt != -1)
+                    return false;
+                if (lastGroupAt == -1) {
+                    if (digitsStart == -1 || digitsInGroup < 1 || digitsInGroup >= 4)
+                        return false;
+                } else if (digitsInGroup != 3) {
+                    return false;
+                }
+                lastGroupAt = i;
+                digitsInGroup = 0;
+                continue;
+            } else if (c == '.' || i == exponentAt) {
+                if (lastGroupAt != -1 && digitsInGroup != 3)
+                    return false;
+                if (lastGroupAt == i - 1)
+                    return false;
+                lastGroupAt = -1;
+            } else if (IsAsciiDigit(c)) {
+                ++digitsInGroup;
+            }
+        }
+        out.push_back(c);
+    }
+    if (checkGroups) {
+        if (lastGroupAt + 1 == i)
+            return false;
+        if (lastGroupAt != -1 && digitsInGroup != 3)
+            return false;
+    }
+    return i == length;
+}
+
+// Converts the C form: [sign] digits [. digits] [e [sign] digits], at least one mantissa digit.
+// Returns false for anything else, including "inf" and "nan", and for a value that is not a
+// finite single.
+bool ParseCForm(const std::string& c, double& value, bool& nonZeroDigit)
+{
+    std::size_t i = 0;
+    const std::size_t n = c.size();
+    if (i < n && (c[i] == '+' || c[i] == '-'))
+        ++i;
+    const std::size_t mantissaStart = i;
+    std::size_t digits = 0;
+    nonZeroDigit = false;
+    while (i < n && IsAsciiDigit(c[i])) {
+        nonZeroDigit |= c[i] != '0';
+        ++i, ++digits;
+    }
+    if (i < n && c[i] == '.') {
+        ++i;
+        while (i < n && IsAsciiDigit(c[i])) {
+            nonZeroDigit |= c[i] != '0';
+            ++i, ++digits;
+        }
+    }
+    if (digits == 0)
+        return false;
+    if (i < n && c[i] == 'e') {
+        ++i;
+        if (i < n && (c[i] == '+' || c[i] == '-'))
+            ++i;
+        std::size_t expDigits = 0;
+        while (i < n && IsAsciiDigit(c[i]))
+            ++i, ++expDigits;
+        if (expDigits == 0)
+            return false;
+    }
+    if (i != n)
+        return false;
+
+    // std::from_chars takes no '+' and parses the rest exactly as the C form above.
+    const char* first = c.data() + (c[0] == '+' ? 1 : 0);
+    double d = 0;
+    const auto [end, err] = std::from_chars(first, c.data() + n, d, std::chars_format::general);
+    if (err == std::errc::result_out_of_range || end != c.data() + n)
+        return false;
+    if (err != std::errc())
+        return false;
+    (void)mantissaStart;
+    value = d;
+    return true;
+}
+
+// QLocale::toFloat's rules for a double that is to become a single.
+bool FitsSingle(double d, bool nonZeroDigit, float& value)
+{
+    if (!std::isfinite(d) || std::fabs(d) > std::numeric_limits<float>::max())
+        return false;
+    const float f = static_cast<float>(d);
+    if (nonZeroDigit && f == 0)
+        return false;  // underflow: QLocale refuses a non-zero number that becomes 0
+    value = f;
+    return true;
+}
+
+// Converts the locale's text to a double; `nonZeroDigit` tells whether the mantissa had one.
+bool ReadDoubleImpl(QStringView text, double& value, bool& nonZeroDigit, bool& viaQt)
+{
+    value = 0;
+    nonZeroDigit = false;
+    viaQt = false;
+    const LocaleSymbols& sym = Current();
+    const QStringView trimmed = text.trimmed();
+    if (trimmed.isEmpty())
+        return false;
+    if (sym.fast && trimmed.size() <= 400) {
+        std::string c;
+        c.reserve(std::size_t(trimmed.size()));
+        return ToCForm(sym, trimmed, c) && ParseCForm(c, value, nonZeroDigit);
+    }
+    viaQt = true;
+    return true;
+}
+
+QString FormatFixedFast(const LocaleSymbols& sym, double value, int decimals, bool group)
+{
+    // Enough digits beyond the last kept one that a double is never mistaken for an exact half.
+    std::array<char, 400> buf;
+    const double magnitude = std::fabs(value);
+    const auto res = std::to_chars(buf.data(), buf.data() + buf.size(), magnitude, std::chars_format::fixed,
+                                   decimals + 30);
+    if (res.ec != std::errc())
+        return sym.locale.toString(value, 'f', decimals);
+    std::string digits(buf.data(), res.ptr);
+    const std::size_t point = digits.find('.');
+    std::string intPart = digits.substr(0, point);
+    std::string frac = digits.substr(point + 1, decimals);
+    const bool roundUp = digits[point + 1 + decimals] >= '5';
+    if (roundUp) {
+        std::string all = intPart + frac;
+        int k = int(all.size()) - 1;
+        while (k >= 0 && all[k] == '9')
+            all[k--] = '0';
+        if (k < 0)
+            all.insert(all.begin(), '1');
+        else
+            ++all[k];
+        intPart = all.substr(0, all.size() - decimals);
+        frac = all.substr(all.size() - decimals);
+    }
+    QString out;
+    out.reserve(int(intPart.size() + frac.size()) + 8);
+    if (value < 0)
+        out.append(sym.minus);
+    const int n = int(intPart.size());
+    const bool grouped = group && !(sym.locale.numberOptions() & QLocale::OmitGroupSeparator);
+    for (int k = 0; k < n; ++k) {
+        if (grouped && k > 0 && (n - k) % 3 == 0)
+            out.append(sym.group);
+        out.append(QLatin1Char(intPart[k]));
+    }
+    if (decimals > 0) {
+        out.append(sym.decimal);
+        out.append(QLatin1StringView(frac.data(), qsizetype(frac.size())));
+    }
+    return out;
+}
+
+int DecimalsFine(float v)
+{
+    if (v >= 1000.0f) return 0;
+    if (v >= 100.0f) return 1;
+    if (v >= 10.0f) return 2;
+    if (v >= 1.0f) return 3;
+    if (v >= 0.1f) return 4;
+    if (v >= 0.01f) return 5;
+    if (v == 0.0f) return 1;
+    return 6;
+}
+
+}  // namespace
+
+bool UsesDecimalComma() { return Current().comma; }
+
+QString& LocalizeDecimal(QString& text)
+{
+    if (UsesDecimalComma()) {
+        const qsizetype at = text.indexOf(u'.');
+        if (at >= 0)
+            text[at] = u',';
+    }
+    return text;
+}
+
+QString Localized(QString text)
+{
+    LocalizeDecimal(text);
+    return text;
+}
+
+bool ReadSingle(QStringView text, float& value)
+{
+    value = 0;
+    double d;
+    bool nonZeroDigit, viaQt;
+    if (!ReadDoubleImpl(text, d, nonZeroDigit, viaQt))
+        return false;
+    if (viaQt) {
+        bool ok = false;
+        const float f = QLocale().toFloat(text, &ok);
+        if (!ok || !std::isfinite(f))
+            return false;
+        value = f;
+        return true;
+    }
+    return FitsSingle(d, nonZeroDigit, value);
+}
+
+bool ReadDouble(QStringView text, double& value)
+{
+    bool nonZeroDigit, viaQt;
+    if (!ReadDoubleImpl(text, value, nonZeroDigit, viaQt))
+        return false;
+    if (viaQt) {
+        bool ok = false;
+        value = QLocale().toDouble(text, &ok);
+        if (!ok || !std::isfinite(value)) {
+            value = 0;
+            return false;
+        }
+    }
+    return true;
+}
+
+double ToDouble(QStringView text)
+{
+    double value;
+    ReadDouble(text, value);
+    return value;
+}
+
+bool IsNumeric(QStringView text)
+{
+    float ignored;
+    return ReadSingle(text, ignored);
+}
+
+float ToSingle(QStringView text)
+{
+    float value;
+    ReadSingle(text, value);
+    return value;
+}
+
+QString FormatFixed(double value, int decimals, bool group)
+{
+    const LocaleSymbols& sym = Current();
+    if (sym.fast && std::isfinite(value))
+        return FormatFixedFast(sym, value, decimals, group);
+    QLocale locale = sym.locale;
+    if (!group)
+        locale.setNumberOptions(locale.numberOptions() | QLocale::OmitGroupSeparator);
+    return locale.toString(value, 'f', decimals);
+}
+
+QString FormatFactor(float value) { return QLocale().toString(double(value), 'g', 7); }
+
+QString FmtNumber(float value)
+{
+    const int decimals = value >= 1000.0f ? 0 : value >= 100.0f ? 1 : value >= 10.0f ? 2 : value >= 1.0f ? 3 : 4;
+    return FormatFixed(value, decimals);
+}
+
+QString FmtNumberFine(float value) { return FormatFixed(value, DecimalsFine(value)); }
+
+QString FmtNumberFineNoGroup(float value) { return FormatFixed(value, DecimalsFine(value), false); }
+
+int NumericKeyFilter(int key, QStringView text, int selStart, int selLength)
+{
+    QString remaining;
+    if (selLength > 0)
+        remaining = text.left(selStart).toString() + text.mid(selStart + selLength).toString();
+    else
+        remaining = text.toString();
+    const bool comma = UsesDecimalComma();
+    if (key >= '0' && key <= '9')
+        return key;
+    switch (key) {
+    case '+':
+    case '-':
+        return selStart == 0 ? key : 0;
+    case '.':
+        return comma || remaining.contains(u'.') ? 0 : key;
+    case ',':
+        return !comma || remaining.contains(u',') ? 0 : key;
+    case 8:
+        return key;
+    default:
+        return 0;
+    }
+}
+
+}  // namespace borewise

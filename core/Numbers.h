@@ -1,0 +1,51 @@
+#pragma once
+// Locale-aware number services. Every routine reads the default QLocale at each call, so the
+// window follows the user's settings, the batch tool an English locale and the tests whatever
+// locale they set. Nothing here uses the C library's locale-dependent parsing or printing.
+
+#include <QString>
+
+namespace borewise {
+
+// Rounds an expression evaluated in double to the single precision in which values are stored.
+constexpr float Sng(double value) { return static_cast<float>(value); }
+
+// True when the locale writes 3.14 with a decimal comma.
+bool UsesDecimalComma();
+
+// Replaces the first "." of `text` by "," when the locale uses the decimal comma; changes the
+// caller's text and returns it. Texts the program writes with a point pass through here.
+QString& LocalizeDecimal(QString& text);
+// The same for a text the program builds: returns the localized copy.
+QString Localized(QString text);
+
+// The numeric test: the text is a number in the locale's format whose value is a finite single
+// (so "inf", "nan" and "1e39" are not numeric). Blanks around the number are accepted.
+bool IsNumeric(QStringView text);
+// The numeric test and the conversion in one: returns false and leaves 0 in `value` when the
+// text is not numeric.
+bool ReadSingle(QStringView text, float& value);
+// The text's single-precision value, or 0 when it is not numeric.
+float ToSingle(QStringView text);
+// The text's value in double precision (a factor read "in double"), or 0 when the text is not
+// a finite number.
+bool ReadDouble(QStringView text, double& value);
+double ToDouble(QStringView text);
+
+// `value` with exactly `decimals` decimals, a leading zero, a minus sign for a negative value
+// and, when `group` is set, the locale's digit grouping. Exact halves round away from zero.
+QString FormatFixed(double value, int decimals, bool group = true);
+// A computed factor as stored in the unit lists: up to seven significant digits.
+QString FormatFactor(float value);
+
+// Decimals chosen by magnitude; FmtNumber for numbers inside messages, FmtNumberFine for
+// results, FmtNumberFineNoGroup for a result that becomes an input again.
+QString FmtNumber(float value);
+QString FmtNumberFine(float value);
+QString FmtNumberFineNoGroup(float value);
+
+// The key filter of the numeric fields: returns `key` to keep a typed character or 0 to
+// discard it. `text`, `selStart` and `selLength` describe the field before the key.
+int NumericKeyFilter(int key, QStringView text, int selStart, int selLength);
+
+}  // namespace borewise

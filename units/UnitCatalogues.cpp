@@ -1,0 +1,143 @@
+#include "units/UnitCatalogues.h"
+
+#include "core/Numbers.h"
+
+#include <QLocale>
+
+namespace borewise {
+
+namespace {
+
+float Literal(const char* text) { return ToSingle(Localized(QString::fromLatin1(text))); }
+
+CatalogueRow Row(const char* text, const char* factor, const char* element1 = nullptr)
+{
+    UnitEntry entry{Localized(QString::fromLatin1(factor))};
+    if (element1)
+        entry << QString::fromLatin1(element1);
+    return {QString::fromLatin1(text), entry};
+}
+
+CatalogueRow Computed(const char* text, float factor, const char* element1 = nullptr)
+{
+    UnitEntry entry{FormatFactor(factor)};
+    if (element1)
+        entry << QString::fromLatin1(element1);
+    return {QString::fromLatin1(text), entry};
+}
+
+float Quotient(const char* numerator, const char* denominator)
+{
+    return Sng(double(Literal(numerator)) / double(Literal(denominator)));
+}
+
+struct Catalogues {
+    QLocale locale;
+    Catalogue liquid, steam, gas, time, deltaP, press, density, pipeID, none;
+};
+
+Catalogues Build()
+{
+    Catalogues c;
+    c.liquid = {Row("Gallons", "1", "V"),           Row("Imperial Gallons", "1.20095", "V"),
+                Row("Barrels", "42", "V"),          Row("Dekaliters", "2.64172", "V"),
+                Row("Liters", "0.264172", "V"),     Row("Cubic Meters ", "264.172", "V"),
+                Row("Grams", "0.000264717", "M"),   Row("Kilograms", "0.2647168", "M"),
+                Row("Tons", "240.147", "M"),        Row("Pounds", "0.120074", "M"),
+                Row("Metric Tons", "264.762", "M"), Row("Long Tons", "268.965", "M"),
+                Row("Cubic Centimeters", "0.000264172", "V")};
+    c.steam = {Row("Pounds", "1", "M"), Row("Kilograms", "2.204614", "M")};
+
+    // Standard cubic feet of air (specific gravity 1) at 60 °F and 14.696 psia per pound.
+    const float airPerPsia = Sng(double(Literal("2.698825")) * double(Literal("14.696")));
+    const float baseRankine = Sng(double(Literal("459.67")) + 60.0);
+    const float poundsPerScf = Sng(double(airPerPsia) / double(baseRankine));
+    c.gas = {Row("Standard Cubic Feet", "1", "V"), Computed("Pounds", Sng(1.0 / double(poundsPerScf)), "M"),
+             Computed("Kilograms", Quotient("13.1", "0.4535924"), "M"),
+             Computed("Standard Cubic Meters", Quotient("1", "0.02831685"), "V")};
+
+    c.time = {Row("Minute", "1"), Row("Hour", "60"), Row("Day", "1440"), Row("Second", "0.0166667")};
+    c.deltaP = {Row("Inches Water", "1"),      Row("Inches of Mercury", "13.5962"), Row("PSI", "27.7"),
+                Row("mm of Water", "0.03937"), Row("mm of Mercury", "0.53528"),    Row("bar", "401.75"),
+                Row("mbar", "0.40175"),        Row("kPa", "4.0175"),               Row("Pa", "0.0040175")};
+    c.press = {Row("PSI", "1"),
+               Computed("kg/cm2", Quotient("10000", "703.0696")),
+               Computed("kPa", Quotient("1", "6.894757")),
+               Row("bar", "14.5039"),
+               Row("mm of Mercury", "0.019324"),
+               Computed("Pa", Quotient("1", "6894.757")),
+               Row("mbar", "0.0145038"),
+               Row("inches of W.C", "0.0361011")};
+    c.density = {Row("lb/cubic foot", "1"), Computed("kg/cubic meter", Quotient("1", "16.01846"))};
+    c.pipeID = {Row("Inches", "1", "Inches"), Computed("Millimeters", Quotient("1", "25.4"), "Millimeters"),
+                Computed("Centimeters", Quotient("1", "2.54"), "Centimeters")};
+    return c;
+}
+
+// The texts depend on the locale, so they are built again whenever the locale has changed.
+const Catalogues& Current()
+{
+    thread_local Catalogues cached = Build();
+    const QLocale now;
+    if (!(now == cached.locale))
+        cached = Build();
+    return cached;
+}
+
+}  // namespace
+
+const Catalogue& FlowUnitCatalogue(QStringView flowType)
+{
+    const Catalogues& c = Current();
+    if (flowType == u"L")
+        return c.liquid;
+    if (flowType == u"S")
+        return c.steam;
+    if (flowType == u"G")
+        return c.gas;
+    return c.none;
+}
+
+const Catalogue& TimeUnitCatalogue() { return Current().time; }
+const Catalogue& DeltaPUnitCatalogue() { return Current().deltaP; }
+const Catalogue& PressUnitCatalogue() { return Current().press; }
+const Catalogue& DensityUnitCatalogue() { return Current().density; }
+const Catalogue& PipeIDUnitCatalogue() { return Current().pipeID; }
+
+QString PreferredFlowUnit(QStringView flowType)
+{
+    if (flowType == u"L")
+        return QStringLiteral("Gallons");
+    if (flowType == u"S")
+        return QStringLiteral("Pounds");
+    if (flowType == u"G")
+        return QStringLiteral("Standard Cubic Feet");
+    return QString();
+}
+
+QString PreferredTimeUnit(QStringView flowType, const QString& current)
+{
+    if (flowType == u"L")
+        return QStringLiteral("Minute");
+    if (flowType == u"S")
+        return QStringLiteral("Hour");
+    if (flowType == u"G")
+        return QStringLiteral("Day");
+    return current;
+}
+
+int FillList(ComboBox& combo, UnitList& list, const Catalogue& rows, const QString& preferred)
+{
+    combo.rows.clear();
+    list.clear();
+    int select = -1;
+    for (int i = 0; i < rows.size(); ++i) {
+        combo.rows << rows[i].text;
+        if (rows[i].text == preferred)
+            select = i;
+        list << rows[i].entry;
+    }
+    return select < 0 ? 0 : select;
+}
+
+}  // namespace borewise
