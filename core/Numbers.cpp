@@ -122,8 +122,6 @@ bool ToCForm(const LocaleSymbols& sym, QStringView text, std::string& out)
             } else if (c == '.' || i == exponentAt) {
                 if (lastGroupAt != -1 && digitsInGroup != 3)
                     return false;
-                if (lastGroupAt == i - 1)
-                    return false;
                 lastGroupAt = -1;
             } else if (IsAsciiDigit(c)) {
                 ++digitsInGroup;
