@@ -1,0 +1,152 @@
+#pragma once
+// The main window's behaviour, without widgets. The state of every control lives in the
+// CalculatorState this class extends; its handlers, named control_event as in the window,
+// change that state and call the engine. A write from code runs the written control's handler
+// at once, nested inside the writer, as it does in the window: SetText runs the field's
+// _Change, Select runs the drop-down's or option's _Click. SuppressCalc keeps the handlers
+// from recalculating while the window loads and while a flow type handler reconfigures the
+// panel. The Qt window binds widgets to this model and decides nothing itself; the batch
+// front end drives it the same way.
+
+#include "core/CalculatorState.h"
+#include "core/Platform.h"
+
+#include <array>
+#include <cstddef>
+
+namespace borewise {
+
+class frmBorewise : public CalculatorState {
+public:
+    explicit frmBorewise(Platform& platform);
+
+    Platform& platform() { return platform_; }
+
+    // --- entry points for the window, the batch tool and the tests
+    // Writes a field's text from code (runs its _Change when the text changes).
+    void SetText(TextField& field, const QString& text);
+    // Selects a drop-down row (runs its _Click when the row changes).
+    void Select(ComboBox& combo, int row);
+    // Selects an option (runs its _Click when it was not selected).
+    void Select(OptionButton& option);
+    // Moves the keyboard focus (runs the field's _GotFocus); ignored for a control that is
+    // hidden or disabled, itself or through its container.
+    void SetFocus(ControlId id);
+    // The user types `keys` into the focused field: each key passes the key filter and the
+    // field's typing limit, replaces the selection and runs the field's _Change.
+    void Type(QStringView keys);
+    // The user's edit of a field as a whole (the window reports it after the widget took it).
+    void UserEdit(TextField& field, const QString& text);
+
+    void Form_Load();
+    void Form_Activate();
+
+    // The control with this id, or nullptr.
+    Control* Find(ControlId id);
+    TextField* FindText(ControlId id);
+    ComboBox* FindCombo(ControlId id);
+    OptionButton* FindOption(ControlId id);
+    // Visible and enabled, itself and every container up to the window.
+    bool EffectivelyVisible(ControlId id);
+    bool EffectivelyEnabled(ControlId id);
+
+    // Window position in 1/1440 inch, set while loading.
+    int formLeft = 0, formTop = 0;
+    // Picture file of imgTarvellLogo, set while loading.
+    QString logoPath;
+    // Number of recalculations run, for tests that count them.
+    int recalculations = 0;
+
+    // --- handlers
+    void optLiquid_Click();
+    void optSteam_Click();
+    void optGas_Click();
+    void optSgCalc_Click();
+    void optSgUser_Click();
+    void optSaturated_Click();
+    void optSuperheated_Click();
+    void optSteamTbl_Click();
+    void optSteamUser_Click();
+    void optDegF_Click();
+    void optDegC_Click();
+    void optPgauge_Click();
+    void optPabsolute_Click();
+    void optCompCorrNone_Click();
+    void optCompDensity_Click();
+    void optCompZf_Click();
+    void optCalcFR_Click();
+    void optCalcDP_Click();
+    void optCalcBeta_Click();
+
+    void txtFlow_Change();
+    void txtDeltaP_Change();
+    void txtBeta_Change();
+    void txtOriBoreDia_Change();
+    void txtSGf_Change();
+    void txtSGb_Change();
+    void txtDensity_Change();
+    void txtTf_Change();
+    void txtPf_Change();
+    void txtGasSGb_Change();
+    void txtZf_Change();
+
+    void cboFlowUnit_Click();
+    void cboTimeUnit_Click();
+    void cboDeltaPunit_Click();
+    void cboPressUnit_Click();
+    void cboDensityUnit_Click();
+    void cboZfDensityUnit_Click();
+    void cboPipeIDUnit_Click();
+    void cboOriBoreUnit_Click();
+    void cboNomSize_Click();
+    void cboPipeID_Click();
+
+    // GotFocus and KeyPress of the eleven numeric fields.
+    void NumericField_GotFocus(TextField& field);
+    // Returns the key to insert, or 0 to drop it.
+    int NumericField_KeyPress(TextField& field, int key);
+
+    void cmdExit_Click();
+    void mnuExit_Click();
+
+    // --- loaders and helpers named in the window
+    void LoadcboFlowUnit();
+    void LoadcboTimeUnit();
+    void LoadcboDeltaPUnit();
+    void LoadcboPressUnit();
+    void LoadcboDensityUnit();
+    void LoadcboPipeIDUnit();
+    void LoadcboNomSize();
+    void LoadcboPipeID();
+    void PlateThicknessWarningCheck();
+    void DenEnableOn();
+    void DenEnableOff();
+    void DenOptEnableOn();
+    void DenOptEnableOff();
+    void TfEnableOn();
+    void ToptEnableOn();
+
+    // The eleven numeric entry fields.
+    bool IsNumericField(ControlId id) const;
+
+private:
+    void TextChanged(TextField& field) override;
+    void Clicked(ComboBox& combo);
+    void Clicked(OptionButton& option);
+    void Recalculate();
+    void RecalculateUnlessSuppressed();
+    void ModeClick(OptionButton& self);
+    void FlowTypeColours(OptionButton& selected);
+    void FillAndSelect(ComboBox& combo, UnitList& list, int row);
+    [[noreturn]] void Fatal(const QString& message);
+    QString BetaLimitPipeText();
+
+    Platform& platform_;
+    bool activated_ = false;
+    static constexpr std::size_t ControlCount = std::size_t(ControlId::imgTarvellLogo) + 1;
+    std::array<Control*, ControlCount> controls_{};
+    std::array<ControlId, ControlCount> parents_{};
+    std::array<int, ControlCount> kinds_{};
+};
+
+}  // namespace borewise
