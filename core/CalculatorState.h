@@ -122,7 +122,6 @@ class CalculatorState {
 public:
     CalculatorState() = default;
     CalculatorState(const CalculatorState&) = delete;
-    CalculatorState& operator=(const CalculatorState&) = delete;
     virtual ~CalculatorState() = default;
 
     // Called after a write from code changed a field's text; the window model runs the
@@ -228,6 +227,10 @@ public:
 
     // While true, change and click handlers do not recalculate.
     bool SuppressCalc = false;
+
+protected:
+    // Takes over every control, list and variable of another state (a window starting afresh).
+    CalculatorState& operator=(const CalculatorState&) = default;
 };
 
 // Writes a field's text from code. When the text changes, the field's change handler runs

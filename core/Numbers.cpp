@@ -2,9 +2,12 @@
 
 #include <QLocale>
 
+#include <algorithm>
 #include <array>
+#include <bit>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <string>
 
@@ -21,8 +24,13 @@ struct LocaleSymbols {
     QLocale locale;
     bool fast = false;
     bool comma = false;
+    bool checkGroups = false;  // the number options accept group separators when reading
+    bool omitGroups = false;   // the number options omit them when writing
     QChar decimal, group, minus, plus, exponent;
 };
+
+// The longest text the fast path reads; longer ones go through QLocale.
+constexpr qsizetype FastTextLength = 400;
 
 QString FormatFixedFast(const LocaleSymbols& sym, double value, int decimals, bool group);
 
@@ -35,10 +43,18 @@ LocaleSymbols Snapshot(const QLocale& locale)
                   minus = locale.negativeSign(), plus = locale.positiveSign(), exponent = locale.exponential();
     const bool single = decimal.size() == 1 && group.size() == 1 && minus.size() == 1 && plus.size() == 1
                         && exponent.size() == 1 && locale.zeroDigit() == QStringLiteral("0");
+    // The reader tests for a digit before the symbols, which is the same only while no symbol is one.
+    const auto isDigit = [](const QString& symbol) {
+        return symbol.size() == 1 && symbol.front() >= u'0' && symbol.front() <= u'9';
+    };
+    const bool digitSymbol = isDigit(decimal) || isDigit(group) || isDigit(minus) || isDigit(plus)
+                             || isDigit(exponent.toLower());
     const bool plainOptions = locale.numberOptions() == QLocale::NumberOptions(QLocale::DefaultNumberOptions)
                               || locale.numberOptions() == QLocale::NumberOptions(QLocale::OmitGroupSeparator);
-    if (!single || !plainOptions || decimal == group)
+    if (!single || !plainOptions || decimal == group || digitSymbol)
         return sym;
+    sym.checkGroups = !(locale.numberOptions() & QLocale::RejectGroupSeparator);
+    sym.omitGroups = bool(locale.numberOptions() & QLocale::OmitGroupSeparator);
     sym.decimal = decimal.front();
     sym.group = group.front();
     sym.minus = minus.front();
@@ -55,8 +71,13 @@ LocaleSymbols Snapshot(const QLocale& locale)
     return sym;
 }
 
+// The symbols of a locale pinned to this thread by ThreadLocale, if any.
+thread_local const LocaleSymbols* pinned = nullptr;
+
 const LocaleSymbols& Current()
 {
+    if (pinned)
+        return *pinned;
     thread_local LocaleSymbols cached = Snapshot(QLocale());
     const QLocale now;
     if (!(now == cached.locale))
@@ -66,12 +87,27 @@ const LocaleSymbols& Current()
 
 bool IsAsciiDigit(char c) { return c >= '0' && c <= '9'; }
 
+// QChar::toLower without the call for ASCII, where it only maps A to Z.
+QChar ToLower(QChar c)
+{
+    const char16_t u = c.unicode();
+    if (u < 128)
+        return QChar(u >= u'A' && u <= u'Z' ? char16_t(u + (u'a' - u'A')) : u);
+    return c.toLower();
+}
+
+// The C form of a text of at most FastTextLength characters.
+struct CForm {
+    char text[FastTextLength];
+    std::size_t size = 0;
+};
+
 // Maps the locale's characters to the C form: digits, '.', 'e', signs; group separators are
 // checked (1 to 3 digits before the first, exactly 3 between and after) and dropped, as
 // QLocale does. Returns false for a text QLocale would refuse before the conversion.
-bool ToCForm(const LocaleSymbols& sym, QStringView text, std::string& out)
+bool ToCForm(const LocaleSymbols& sym, QStringView text, CForm& out)
 {
-    const bool checkGroups = !(sym.locale.numberOptions() & QLocale::RejectGroupSeparator);
+    const bool checkGroups = sym.checkGroups;
     int digitsInGroup = 0;
     qsizetype decimalAt = -1, exponentAt = -1, lastGroupAt = -1, digitsStart = -1;
     const qsizetype length = text.size();
@@ -79,18 +115,18 @@ bool ToCForm(const LocaleSymbols& sym, QStringView text, std::string& out)
     for (; i < length; ++i) {
         const QChar in = text[i];
         char c = 0;
-        if (in == sym.plus || in == u'+')
+        if (in.unicode() >= '0' && in.unicode() <= '9')
+            c = char(in.unicode());
+        else if (in == sym.plus || in == u'+')
             c = '+';
         else if (in == sym.minus || in == u'-' || in == QChar(0x2212))
             c = '-';
         else if (in == sym.decimal)
             c = '.';
-        else if (in.toLower() == sym.exponent)
+        else if (ToLower(in) == sym.exponent)
             c = 'e';
         else if (in == sym.group || ((sym.group == QChar(0xa0) || sym.group == QChar(0x202f)) && in == u' '))
             c = ',';
-        else if (in.unicode() >= '0' && in.unicode() <= '9')
-            c = char(in.unicode());
         else if (in.unicode() < 128 && std::isalpha(static_cast<unsigned char>(in.unicode())))
             c = char(std::tolower(static_cast<unsigned char>(in.unicode())));
         else
@@ -127,7 +163,7 @@ bool ToCForm(const LocaleSymbols& sym, QStringView text, std::string& out)
                 ++digitsInGroup;
             }
         }
-        out.push_back(c);
+        out.text[out.size++] = c;
     }
     if (checkGroups) {
         if (lastGroupAt + 1 == i)
@@ -141,50 +177,78 @@ bool ToCForm(const LocaleSymbols& sym, QStringView text, std::string& out)
 // Converts the C form: [sign] digits [. digits] [e [sign] digits], at least one mantissa digit.
 // Returns false for anything else, including "inf" and "nan", and for a value that is not a
 // finite single.
-bool ParseCForm(const std::string& c, double& value, bool& nonZeroDigit)
+bool ParseCForm(const CForm& form, double& value, bool& nonZeroDigit)
 {
+    const char* const c = form.text;
+    const std::size_t n = form.size;
     std::size_t i = 0;
-    const std::size_t n = c.size();
+    const bool negative = i < n && c[i] == '-';
     if (i < n && (c[i] == '+' || c[i] == '-'))
         ++i;
-    const std::size_t mantissaStart = i;
+    // The digits as an integer while they fit, and the power of ten that scales it.
+    std::uint64_t mantissa = 0;
+    int significant = 0, scale = 0, exponent = 0;
+    const auto addDigit = [&](char digit) {
+        if (significant > 0 || digit != '0') {
+            if (++significant <= 19)
+                mantissa = mantissa * 10 + std::uint64_t(digit - '0');
+        }
+    };
     std::size_t digits = 0;
     nonZeroDigit = false;
     while (i < n && IsAsciiDigit(c[i])) {
         nonZeroDigit |= c[i] != '0';
+        addDigit(c[i]);
         ++i, ++digits;
     }
     if (i < n && c[i] == '.') {
         ++i;
         while (i < n && IsAsciiDigit(c[i])) {
             nonZeroDigit |= c[i] != '0';
-            ++i, ++digits;
+            addDigit(c[i]);
+            ++i, ++digits, --scale;
         }
     }
     if (digits == 0)
         return false;
     if (i < n && c[i] == 'e') {
         ++i;
+        const bool negativeExponent = i < n && c[i] == '-';
         if (i < n && (c[i] == '+' || c[i] == '-'))
             ++i;
         std::size_t expDigits = 0;
-        while (i < n && IsAsciiDigit(c[i]))
+        while (i < n && IsAsciiDigit(c[i])) {
+            exponent = std::min(exponent * 10 + (c[i] - '0'), 100000);
             ++i, ++expDigits;
+        }
         if (expDigits == 0)
             return false;
+        if (negativeExponent)
+            exponent = -exponent;
     }
     if (i != n)
         return false;
 
+    // Up to 2^53 and with a power of ten up to 10^22 both the integer and the power are exact
+    // doubles, so one multiplication or division rounds correctly, as std::from_chars does.
+    static constexpr double powers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                        1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    const int power = exponent + scale;
+    if (significant <= 19 && mantissa <= (std::uint64_t(1) << 53) && power >= -22 && power <= 22) {
+        double d = double(mantissa);
+        d = power >= 0 ? d * powers[power] : d / powers[-power];
+        value = negative ? -d : d;
+        return true;
+    }
+
     // std::from_chars takes no '+' and parses the rest exactly as the C form above.
-    const char* first = c.data() + (c[0] == '+' ? 1 : 0);
+    const char* first = c + (c[0] == '+' ? 1 : 0);
     double d = 0;
-    const auto [end, err] = std::from_chars(first, c.data() + n, d, std::chars_format::general);
-    if (err == std::errc::result_out_of_range || end != c.data() + n)
+    const auto [end, err] = std::from_chars(first, c + n, d, std::chars_format::general);
+    if (err == std::errc::result_out_of_range || end != c + n)
         return false;
     if (err != std::errc())
         return false;
-    (void)mantissaStart;
     value = d;
     return true;
 }
@@ -211,29 +275,75 @@ bool ReadDoubleImpl(QStringView text, double& value, bool& nonZeroDigit, bool& v
     const QStringView trimmed = text.trimmed();
     if (trimmed.isEmpty())
         return false;
-    if (sym.fast && trimmed.size() <= 400) {
-        std::string c;
-        c.reserve(std::size_t(trimmed.size()));
+    if (sym.fast && trimmed.size() <= FastTextLength) {
+        CForm c;
         return ToCForm(sym, trimmed, c) && ParseCForm(c, value, nonZeroDigit);
     }
     viaQt = true;
     return true;
 }
 
+// The digits of a magnitude below 10^18 ÷ 10^decimals, decimals 0 to 8, rounded to `decimals`
+// with an exact half away from zero, from the exact binary value: the magnitude is m × 2^e, so
+// magnitude × 10^decimals = (m × 5^decimals) × 2^(e + decimals) with m below 2^53, and the
+// product fits 128 bits. Returns false outside that range.
+bool ExactFixed(double magnitude, int decimals, std::string& intPart, std::string& frac)
+{
+    static constexpr std::uint64_t powersOf10[] = {1,      10,      100,      1000,      10000,
+                                                   100000, 1000000, 10000000, 100000000};
+    static constexpr std::uint64_t powersOf5[] = {1, 5, 25, 125, 625, 3125, 15625, 78125, 390625};
+    if (decimals < 0 || decimals > 8 || !(magnitude < 1e18 / double(powersOf10[decimals])))
+        return false;
+    const std::uint64_t bits = std::bit_cast<std::uint64_t>(magnitude);
+    const int biased = int(bits >> 52);
+    const std::uint64_t fraction = bits & ((std::uint64_t(1) << 52) - 1);
+    const std::uint64_t m = biased == 0 ? fraction : fraction | (std::uint64_t(1) << 52);
+    const int e = (biased == 0 ? 1 : biased) - 1075;
+    const unsigned __int128 product = static_cast<unsigned __int128>(m) * powersOf5[decimals];
+    const int shift = e + decimals;
+    std::uint64_t scaled;
+    if (shift >= 0) {
+        scaled = std::uint64_t(product << shift);
+    } else if (-shift >= 100) {
+        scaled = 0;  // the product is below 2^72, far below half a unit of the last decimal
+    } else {
+        const unsigned __int128 whole = product >> -shift;
+        const unsigned __int128 rest = product - (whole << -shift);
+        scaled = std::uint64_t(whole) + (rest >= (static_cast<unsigned __int128>(1) << (-shift - 1)) ? 1 : 0);
+    }
+    // Integer digits with std::to_chars, which follows no locale.
+    char digits[24];
+    const auto end = std::to_chars(digits, digits + sizeof digits, scaled).ptr;
+    const std::size_t count = std::size_t(end - digits), fracCount = std::size_t(decimals);
+    if (count > fracCount) {
+        intPart.assign(digits, count - fracCount);
+        frac.assign(end - fracCount, fracCount);
+    } else {
+        intPart = "0";
+        frac.assign(fracCount - count, '0');
+        frac.append(digits, count);
+    }
+    return true;
+}
+
 QString FormatFixedFast(const LocaleSymbols& sym, double value, int decimals, bool group)
 {
+    const double magnitude = std::fabs(value);
+    std::string intPart, frac;
     // Enough digits beyond the last kept one that a double is never mistaken for an exact half.
     std::array<char, 400> buf;
-    const double magnitude = std::fabs(value);
-    const auto res = std::to_chars(buf.data(), buf.data() + buf.size(), magnitude, std::chars_format::fixed,
-                                   decimals + 30);
-    if (res.ec != std::errc())
-        return sym.locale.toString(value, 'f', decimals);
-    std::string digits(buf.data(), res.ptr);
-    const std::size_t point = digits.find('.');
-    std::string intPart = digits.substr(0, point);
-    std::string frac = digits.substr(point + 1, decimals);
-    const bool roundUp = digits[point + 1 + decimals] >= '5';
+    std::to_chars_result res{};
+    bool roundUp = false;
+    if (!ExactFixed(magnitude, decimals, intPart, frac)) {
+        res = std::to_chars(buf.data(), buf.data() + buf.size(), magnitude, std::chars_format::fixed, decimals + 30);
+        if (res.ec != std::errc())
+            return sym.locale.toString(value, 'f', decimals);
+        const std::string digits(buf.data(), res.ptr);
+        const std::size_t point = digits.find('.');
+        intPart = digits.substr(0, point);
+        frac = digits.substr(point + 1, decimals);
+        roundUp = digits[point + 1 + decimals] >= '5';
+    }
     if (roundUp) {
         std::string all = intPart + frac;
         int k = int(all.size()) - 1;
@@ -251,7 +361,7 @@ QString FormatFixedFast(const LocaleSymbols& sym, double value, int decimals, bo
     if (value < 0)
         out.append(sym.minus);
     const int n = int(intPart.size());
-    const bool grouped = group && !(sym.locale.numberOptions() & QLocale::OmitGroupSeparator);
+    const bool grouped = group && !sym.omitGroups;
     for (int k = 0; k < n; ++k) {
         if (grouped && k > 0 && (n - k) % 3 == 0)
             out.append(sym.group);
@@ -361,7 +471,21 @@ QString FormatFixed(double value, int decimals, bool group)
     return locale.toString(value, 'f', decimals);
 }
 
-QString FormatFactor(float value) { return QLocale().toString(double(value), 'g', 7); }
+QString FormatFactor(float value) { return Current().locale.toString(double(value), 'g', 7); }
+
+const QLocale& NumberLocale() { return Current().locale; }
+
+ThreadLocale::ThreadLocale(const QLocale& locale) : previous_(pinned)
+{
+    symbols_ = new LocaleSymbols(Snapshot(locale));
+    pinned = static_cast<const LocaleSymbols*>(symbols_);
+}
+
+ThreadLocale::~ThreadLocale()
+{
+    pinned = static_cast<const LocaleSymbols*>(previous_);
+    delete static_cast<const LocaleSymbols*>(symbols_);
+}
 
 QString FmtNumber(float value)
 {

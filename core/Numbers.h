@@ -3,9 +3,29 @@
 // window follows the user's settings, the batch tool an English locale and the tests whatever
 // locale they set. Nothing here uses the C library's locale-dependent parsing or printing.
 
+#include <QLocale>
 #include <QString>
 
 namespace borewise {
+
+// The locale the number services use on this thread at this moment: the default QLocale, or
+// the one a ThreadLocale pins for the thread.
+const QLocale& NumberLocale();
+
+// Pins a locale for the number services of the current thread while it lives. Threads that
+// size many cases at once use it: asking QLocale for the default locale takes a lock that
+// many threads would contend for.
+class ThreadLocale {
+public:
+    explicit ThreadLocale(const QLocale& locale);
+    ~ThreadLocale();
+    ThreadLocale(const ThreadLocale&) = delete;
+    ThreadLocale& operator=(const ThreadLocale&) = delete;
+
+private:
+    const void* previous_;
+    const void* symbols_;
+};
 
 // Rounds an expression evaluated in double to the single precision in which values are stored.
 constexpr float Sng(double value) { return static_cast<float>(value); }

@@ -21,19 +21,24 @@ QString Joined(const QStringList& names) { return names.join(QStringLiteral(", "
 // The completeness and numeric stages over the required fields, in order; "" when both pass.
 QString CompletenessAndNumeric(std::initializer_list<Required> fields)
 {
-    QStringList empty, nonNumeric;
+    QString empty, nonNumeric;
+    const auto add = [](QString& names, const char* name) {
+        if (!names.isEmpty())
+            names += QLatin1StringView(", ");
+        names += QLatin1StringView(name);
+    };
     for (const Required& r : fields) {
         if (!r.field)
             continue;
         if (r.field->text.isEmpty())
-            empty << QString::fromLatin1(r.name);
+            add(empty, r.name);
         else if (!IsNumeric(r.field->text))
-            nonNumeric << QString::fromLatin1(r.name);
+            add(nonNumeric, r.name);
     }
     if (!empty.isEmpty())
-        return QStringLiteral("Incomplete fluid data (") + Joined(empty) + QStringLiteral(").");
+        return QStringLiteral("Incomplete fluid data (") + empty + QStringLiteral(").");
     if (!nonNumeric.isEmpty())
-        return QStringLiteral("Non-Numeric fluid data (") + Joined(nonNumeric) + QStringLiteral(").");
+        return QStringLiteral("Non-Numeric fluid data (") + nonNumeric + QStringLiteral(").");
     return QString();
 }
 

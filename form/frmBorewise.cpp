@@ -327,6 +327,16 @@ void frmBorewise::Form_Load()
     Select(optCalcBeta);
 }
 
+void frmBorewise::RestartFrom(const frmBorewise& fresh)
+{
+    CalculatorState::operator=(fresh);
+    formLeft = fresh.formLeft;
+    formTop = fresh.formTop;
+    logoPath = fresh.logoPath;
+    recalculations = fresh.recalculations;
+    activated_ = fresh.activated_;
+}
+
 void frmBorewise::Form_Activate()
 {
     // Only the first activation selects the gas flow type; returning from a dialog does not.
@@ -671,6 +681,8 @@ void frmBorewise::LoadcboNomSize()
         const Catalogue rows = NomSizeRows(factor);
         cboNomSize.rows.clear();
         NomSizeList.clear();
+        cboNomSize.rows.reserve(rows.size());
+        NomSizeList.reserve(rows.size());
         int row = -1;
         for (int i = 0; i < rows.size(); ++i) {
             cboNomSize.rows << rows[i].text;
@@ -698,6 +710,8 @@ void frmBorewise::LoadcboPipeID()
     }
     cboPipeID.rows.clear();
     PipeIDList.clear();
+    cboPipeID.rows.reserve(rows.size());
+    PipeIDList.reserve(rows.size());
     int row = -1;
     for (int i = 0; i < rows.size(); ++i) {
         cboPipeID.rows << rows[i].text;

@@ -40,6 +40,9 @@ public:
 
     void Form_Load();
     void Form_Activate();
+    // Puts this window back into the state of `fresh`, a window that has been loaded and
+    // activated with nothing entered since: the same as starting it again, without the cost.
+    void RestartFrom(const frmBorewise& fresh);
 
     // The control with this id, or nullptr.
     Control* Find(ControlId id);

@@ -2,6 +2,9 @@
 
 #include "core/Numbers.h"
 
+#include <QLocale>
+
+#include <bit>
 #include <initializer_list>
 #include <vector>
 
@@ -57,7 +60,9 @@ bool Offered(const PipeSize& size) { return QLatin1StringView(size.key) != QLati
 
 }  // namespace
 
-Catalogue NomSizeRows(float factor)
+namespace {
+
+Catalogue BuildNomSizeRows(float factor)
 {
     Catalogue rows;
     rows.reserve(24);
@@ -72,7 +77,41 @@ Catalogue NomSizeRows(float factor)
     return rows;
 }
 
-PipeRowsResult PipeIDRows(QStringView key, float factor, QStringView unitName, Catalogue& rows)
+// The pipe lists are rebuilt on every unit and size change; their rows depend only on the
+// locale, the unit and the size, so each thread keeps the ones it has built.
+struct RowCache {
+    QLocale locale;
+    QList<std::pair<float, Catalogue>> nomSizes;
+    QList<std::pair<QString, Catalogue>> pipeRows;  // keyed by unit name + size key
+};
+
+RowCache& Cache()
+{
+    thread_local RowCache cache;
+    if (!(cache.locale == NumberLocale())) {
+        cache.locale = NumberLocale();
+        cache.nomSizes.clear();
+        cache.pipeRows.clear();
+    }
+    return cache;
+}
+
+}  // namespace
+
+Catalogue NomSizeRows(float factor)
+{
+    RowCache& cache = Cache();
+    for (const auto& [f, rows] : cache.nomSizes) {
+        if (f == factor)
+            return rows;
+    }
+    cache.nomSizes.append({factor, BuildNomSizeRows(factor)});
+    return cache.nomSizes.last().second;
+}
+
+namespace {
+
+PipeRowsResult BuildPipeIDRows(QStringView key, float factor, QStringView unitName, Catalogue& rows)
 {
     rows.clear();
     const PipeSize* found = nullptr;
@@ -103,6 +142,24 @@ PipeRowsResult PipeIDRows(QStringView key, float factor, QStringView unitName, C
     }
     rows.append({UserEnteredRow, UnitEntry{QStringLiteral("0")}});
     return PipeRowsResult::Ok;
+}
+
+}  // namespace
+
+PipeRowsResult PipeIDRows(QStringView key, float factor, QStringView unitName, Catalogue& rows)
+{
+    RowCache& cache = Cache();
+    const QString id = unitName.toString() + u'|' + QString::number(std::bit_cast<quint32>(factor)) + u'|' + key.toString();
+    for (const auto& [k, cached] : cache.pipeRows) {
+        if (k == id) {
+            rows = cached;
+            return PipeRowsResult::Ok;
+        }
+    }
+    const PipeRowsResult result = BuildPipeIDRows(key, factor, unitName, rows);
+    if (result == PipeRowsResult::Ok)
+        cache.pipeRows.append({id, rows});
+    return result;
 }
 
 QStringList ScheduleDesignations(QStringView size)

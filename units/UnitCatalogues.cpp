@@ -39,6 +39,7 @@ struct Catalogues {
 Catalogues Build()
 {
     Catalogues c;
+    c.locale = NumberLocale();
     c.liquid = {Row("Gallons", "1", "V"),           Row("Imperial Gallons", "1.20095", "V"),
                 Row("Barrels", "42", "V"),          Row("Dekaliters", "2.64172", "V"),
                 Row("Liters", "0.264172", "V"),     Row("Cubic Meters ", "264.172", "V"),
@@ -78,8 +79,7 @@ Catalogues Build()
 const Catalogues& Current()
 {
     thread_local Catalogues cached = Build();
-    const QLocale now;
-    if (!(now == cached.locale))
+    if (!(NumberLocale() == cached.locale))
         cached = Build();
     return cached;
 }
@@ -130,6 +130,8 @@ int FillList(ComboBox& combo, UnitList& list, const Catalogue& rows, const QStri
 {
     combo.rows.clear();
     list.clear();
+    combo.rows.reserve(rows.size());
+    list.reserve(rows.size());
     int select = -1;
     for (int i = 0; i < rows.size(); ++i) {
         combo.rows << rows[i].text;

@@ -1,0 +1,378 @@
+#include "batch/BatchRow.h"
+
+#include "core/Numbers.h"
+#include "form/frmBorewise.h"
+#include "units/PipeSchedule.h"
+#include "units/UnitCatalogues.h"
+
+#include <QDate>
+#include <QSize>
+
+namespace borewise::batch {
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr const char* ColumnNames[] = {
+    "tag", "flow_type", "calculate", "flow", "flow_unit", "time_unit", "dp", "dp_unit", "beta", "bore", "bore_unit",
+    "nominal_size", "schedule", "pipe_id", "pipe_id_unit", "sg_source", "sg_flowing", "sg_base", "density",
+    "density_unit", "steam_state", "density_source", "temperature", "temperature_scale", "pressure", "pressure_unit",
+    "pressure_ref", "gas_sg", "compressibility", "zf", "zf_density_unit"};
+static_assert(std::size(ColumnNames) == std::size_t(Column::Count));
+
+struct BatchFatal {};
+
+// Message boxes are recorded as notices and answered OK; the "Pipe ID" input box answers with
+// the row's pipe_id. A fatal error ends the row, not the tool.
+class BatchPlatform : public Platform {
+public:
+    int MessageBox(const QString&, const QString& title, MsgIcon, MsgButtons) override
+    {
+        notices << title;
+        return MsgOk;
+    }
+    QString InputBox(const QString&, const QString&, const QString&) override { return pipeID; }
+    QDate Today() override { return QDate::currentDate(); }
+    int SecondsOfMinute() override { return 0; }
+    QSize ScreenSize() override { return {1024, 768}; }
+    [[noreturn]] void ExitProgram(int) override { throw BatchFatal{}; }
+
+    QStringList notices;
+    QString pipeID;
+};
+
+QString Quoted(const QString& s) { return u'\'' + s + u'\''; }
+
+QString QuotedList(const QStringList& values)
+{
+    QStringList quoted;
+    for (const QString& v : values)
+        quoted << Quoted(v);
+    return quoted.join(QStringLiteral(", "));
+}
+
+// The row of a drop-down text: exact, or else the one row equal to it without regard to case
+// and surrounding blanks ("Cubic Meters" finds "Cubic Meters ").
+int FindRow(const QStringList& rows, const QString& text)
+{
+    const int exact = int(rows.indexOf(text));
+    if (exact >= 0)
+        return exact;
+    int found = -1;
+    for (int i = 0; i < rows.size(); ++i) {
+        if (rows[i].trimmed().compare(text.trimmed(), Qt::CaseInsensitive) == 0) {
+            if (found >= 0)
+                return -1;
+            found = i;
+        }
+    }
+    return found;
+}
+
+QStringList RowTexts(const Catalogue& catalogue)
+{
+    QStringList rows;
+    for (const CatalogueRow& r : catalogue)
+        rows << r.text;
+    return rows;
+}
+
+// The cells of one record by column; an empty cell counts as absent.
+class Cells {
+public:
+    Cells(const Header& header, const std::vector<std::string>& record) : header_(header), record_(record) {}
+    std::optional<QString> operator[](Column c) const
+    {
+        const int at = header_.Position(c);
+        if (at < 0 || std::size_t(at) >= record_.size() || record_[std::size_t(at)].empty())
+            return std::nullopt;
+        return QString::fromUtf8(record_[std::size_t(at)]);
+    }
+
+private:
+    const Header& header_;
+    const std::vector<std::string>& record_;
+};
+
+// An option word of a column: the index of `words` it names, `fallback` when the cell is empty.
+int Word(const Cells& cells, Column c, const QStringList& words, int fallback, QStringList& errors)
+{
+    const std::optional<QString> cell = cells[c];
+    if (!cell)
+        return fallback;
+    for (int i = 0; i < words.size(); ++i) {
+        if (cell->trimmed().compare(words[i], Qt::CaseInsensitive) == 0)
+            return i;
+    }
+    errors << QString::fromLatin1(ColumnNames[int(c)]) + QStringLiteral(": ") + Quoted(*cell)
+                  + QStringLiteral(" is not one of ") + words.join(QStringLiteral(", "));
+    return fallback;
+}
+
+// A unit text of a column: its row in `catalogue`, -1 when the cell is empty.
+int Unit(const Cells& cells, Column c, const Catalogue& catalogue, const QString& what, QStringList& errors)
+{
+    const std::optional<QString> cell = cells[c];
+    if (!cell)
+        return -1;
+    const QStringList rows = RowTexts(catalogue);
+    const int row = FindRow(rows, *cell);
+    if (row < 0)
+        errors << QString::fromLatin1(ColumnNames[int(c)]) + QStringLiteral(": ") + Quoted(*cell)
+                      + QStringLiteral(" is not ") + what + QStringLiteral(" (") + QuotedList(rows) + u')';
+    return row;
+}
+
+enum FlowTypeWord { Liquid, Steam, Gas };
+enum ModeWord { FlowMode, DeltaPMode, BetaMode };
+
+}  // namespace
+
+bool Header::Parse(const std::vector<std::string>& record, QString& error)
+{
+    positions_.fill(-1);
+    columns_.clear();
+    for (std::size_t i = 0; i < record.size(); ++i) {
+        const QString name = QString::fromUtf8(record[i]).trimmed();
+        int found = -1;
+        for (std::size_t c = 0; c < std::size(ColumnNames); ++c) {
+            if (name.compare(QLatin1StringView(ColumnNames[c]), Qt::CaseInsensitive) == 0)
+                found = int(c);
+        }
+        if (found < 0) {
+            QStringList known;
+            for (const char* n : ColumnNames)
+                known << QString::fromLatin1(n);
+            error = QStringLiteral("unknown column ") + Quoted(name) + QStringLiteral(" (known columns: ")
+                    + known.join(QStringLiteral(", ")) + u')';
+            return false;
+        }
+        if (positions_[std::size_t(found)] >= 0) {
+            error = QStringLiteral("column ") + Quoted(name) + QStringLiteral(" is given twice");
+            return false;
+        }
+        positions_[std::size_t(found)] = int(i);
+        columns_.push_back(Column(found));
+    }
+    return true;
+}
+
+RowOutput RunRow(const Header& header, const std::vector<std::string>& record)
+{
+    RowOutput out;
+    const Cells cells(header, record);
+    out.tag = cells[Column::tag].value_or(QString());
+    if (record.size() > header.size()) {
+        out.error = QStringLiteral("the row has %1 cells, the header %2").arg(record.size()).arg(header.size());
+        return out;
+    }
+
+    // Check every word, unit, size and designation before anything is applied.
+    QStringList errors;
+    const int flowType = Word(cells, Column::flow_type, {u"liquid"_s, u"steam"_s, u"gas"_s}, Gas, errors);
+    const int mode = Word(cells, Column::calculate, {u"flow"_s, u"dp"_s, u"beta"_s}, BetaMode, errors);
+    const int sgSource = Word(cells, Column::sg_source, {u"user"_s, u"density"_s}, 0, errors);
+    const int steamState = Word(cells, Column::steam_state, {u"saturated"_s, u"superheated"_s}, 0, errors);
+    const int densitySource = Word(cells, Column::density_source, {u"user"_s, u"table"_s}, 0, errors);
+    const int temperatureScale = Word(cells, Column::temperature_scale, {u"F"_s, u"C"_s}, 0, errors);
+    const int pressureRef = Word(cells, Column::pressure_ref, {u"gauge"_s, u"absolute"_s}, 0, errors);
+    const int compressibility = Word(cells, Column::compressibility, {u"none"_s, u"density"_s, u"zf"_s}, 0, errors);
+
+    const QString flowTypeCode = flowType == Liquid ? u"L"_s : flowType == Steam ? u"S"_s : u"G"_s;
+    const QString flowTypeName = flowType == Liquid ? u"liquid"_s : flowType == Steam ? u"steam"_s : u"gas"_s;
+    const int flowUnit = Unit(cells, Column::flow_unit, FlowUnitCatalogue(flowTypeCode),
+                              QStringLiteral("a flow unit of ") + flowTypeName, errors);
+    const int timeUnit = Unit(cells, Column::time_unit, TimeUnitCatalogue(), u"a time unit"_s, errors);
+    const int dpUnit =
+        Unit(cells, Column::dp_unit, DeltaPUnitCatalogue(), u"a differential pressure unit"_s, errors);
+    const int pressureUnit =
+        Unit(cells, Column::pressure_unit, PressUnitCatalogue(), u"a pressure unit"_s, errors);
+    const int densityUnit =
+        Unit(cells, Column::density_unit, DensityUnitCatalogue(), u"a density unit"_s, errors);
+    const int zfDensityUnit =
+        Unit(cells, Column::zf_density_unit, DensityUnitCatalogue(), u"a density unit"_s, errors);
+    const int pipeIDUnit =
+        Unit(cells, Column::pipe_id_unit, PipeIDUnitCatalogue(), u"a pipe ID unit"_s, errors);
+    const int boreUnit = Unit(cells, Column::bore_unit, PipeIDUnitCatalogue(), u"a bore unit"_s, errors);
+
+    const QString size = cells[Column::nominal_size].value_or(u"2"_s).trimmed();
+    const int sizeRow = NomSizeIndex(size);
+    int scheduleRow = -1;
+    const std::optional<QString> schedule = cells[Column::schedule];
+    const std::optional<QString> pipeID = cells[Column::pipe_id];
+    bool userPipe = pipeID.has_value();
+    if (sizeRow < 0) {
+        QStringList sizes;
+        for (const CatalogueRow& r : NomSizeRows(1.0f))
+            sizes << r.text;
+        errors << QStringLiteral("nominal_size: ") + Quoted(size) + QStringLiteral(" is not a nominal size (")
+                      + QuotedList(sizes) + u')';
+    } else if (schedule) {
+        const QStringList designations = ScheduleDesignations(size);
+        if (FindRow({UserEnteredRow}, *schedule) == 0) {
+            userPipe = true;
+            if (!pipeID)
+                errors << QStringLiteral("pipe_id: required with schedule ") + Quoted(UserEnteredRow);
+        } else {
+            scheduleRow = FindRow(designations, *schedule);
+            if (scheduleRow < 0)
+                errors << QStringLiteral("schedule: ") + Quoted(*schedule) + QStringLiteral(" is not a schedule of ")
+                              + size + QStringLiteral(" (") + QuotedList(designations + QStringList{UserEnteredRow})
+                              + u')';
+            else if (pipeID)
+                errors << QStringLiteral("schedule and pipe_id: give one of them, not both");
+        }
+    }
+    if (pipeID && !IsNumeric(*pipeID))
+        errors << QStringLiteral("pipe_id: ") + Quoted(*pipeID) + QStringLiteral(" is not a number");
+    if (cells[Column::beta] && cells[Column::bore])
+        errors << QStringLiteral("beta and bore: give one of them, not both");
+    if (flowType == Steam && densitySource == 1 && steamState == 1)
+        errors << QStringLiteral("density_source: 'table' is for saturated steam only");
+    if (!errors.isEmpty()) {
+        out.error = errors.join(QStringLiteral("; "));
+        return out;
+    }
+
+    // Every row starts from a freshly started window. Starting one costs more than sizing the
+    // row, so each thread starts one window once and copies its state for every row.
+    struct Windows {
+        BatchPlatform freshPlatform, platform;
+        std::optional<frmBorewise> fresh;
+        frmBorewise form{platform};
+        QLocale locale;
+    };
+    thread_local Windows windows;
+    BatchPlatform& platform = windows.platform;
+    frmBorewise& form = windows.form;
+    platform.notices.clear();
+    platform.pipeID.clear();
+    // The focus is on no input field during all of it, so no focus-stage message is produced.
+    const auto noFocus = [&] { form.focus = ControlId::None; };
+    const auto select = [&](ComboBox& combo, int row) {
+        noFocus();
+        if (row >= 0)
+            form.Select(combo, row);
+    };
+    const auto option = [&](OptionButton& button) {
+        noFocus();
+        form.Select(button);
+    };
+    const auto write = [&](Column c, TextField& field, bool used) {
+        noFocus();
+        if (const std::optional<QString> text = cells[c]; text && used)
+            form.SetText(field, *text);
+    };
+
+    try {
+        if (!windows.fresh || !(windows.locale == NumberLocale())) {
+            windows.fresh.emplace(windows.freshPlatform);
+            windows.fresh->Form_Load();
+            windows.fresh->Form_Activate();
+            windows.locale = NumberLocale();
+        }
+        form.RestartFrom(*windows.fresh);
+
+        option(flowType == Liquid ? form.optLiquid : flowType == Steam ? form.optSteam : form.optGas);
+        option(mode == FlowMode ? form.optCalcFR : mode == DeltaPMode ? form.optCalcDP : form.optCalcBeta);
+
+        const bool liquid = flowType == Liquid, steam = flowType == Steam, gas = flowType == Gas;
+        if (liquid && cells[Column::sg_source])
+            option(sgSource == 1 ? form.optSgCalc : form.optSgUser);
+        if (steam && cells[Column::steam_state])
+            option(steamState == 1 ? form.optSuperheated : form.optSaturated);
+        if (steam && cells[Column::density_source])
+            option(densitySource == 1 ? form.optSteamTbl : form.optSteamUser);
+        if (gas && cells[Column::temperature_scale])
+            option(temperatureScale == 1 ? form.optDegC : form.optDegF);
+        if ((steam || gas) && cells[Column::pressure_ref])
+            option(pressureRef == 1 ? form.optPabsolute : form.optPgauge);
+        if (gas && cells[Column::compressibility])
+            option(compressibility == 2 ? form.optCompZf : compressibility == 1 ? form.optCompDensity : form.optCompCorrNone);
+
+        const bool densityUsed = (liquid && form.optSgCalc.value) || (steam && !form.optSteamTbl.value);
+        select(form.cboFlowUnit, flowUnit);
+        select(form.cboTimeUnit, timeUnit);
+        select(form.cboDeltaPunit, dpUnit);
+        select(form.cboPressUnit, steam || gas ? pressureUnit : -1);
+        select(form.cboDensityUnit, (liquid && form.optSgCalc.value) || steam ? densityUnit : -1);
+        select(form.cboZfDensityUnit, gas && form.optCompDensity.value ? zfDensityUnit : -1);
+        select(form.cboPipeIDUnit, pipeIDUnit);
+        select(form.cboOriBoreUnit, boreUnit);
+
+        select(form.cboNomSize, sizeRow);
+        if (userPipe) {
+            platform.pipeID = pipeID->trimmed();
+            select(form.cboPipeID, int(form.cboPipeID.rows.size()) - 1);
+        } else {
+            select(form.cboPipeID, scheduleRow < 0 ? 0 : scheduleRow);
+        }
+
+        write(Column::flow, form.txtFlow, mode != FlowMode);
+        write(Column::dp, form.txtDeltaP, mode != DeltaPMode);
+        write(Column::beta, form.txtBeta, mode != BetaMode);
+        if (const std::optional<QString> bore = cells[Column::bore]; bore && mode != BetaMode) {
+            // Only a bore typed in its own field derives the beta.
+            form.focus = ControlId::txtOriBoreDia;
+            form.SetText(form.txtOriBoreDia, *bore);
+        }
+        write(Column::sg_flowing, form.txtSGf, liquid && !form.optSgCalc.value);
+        write(Column::sg_base, form.txtSGb, liquid && form.txtSGb.visible);
+        write(Column::density, form.txtDensity, densityUsed);
+        write(Column::temperature, form.txtTf, gas);
+        write(Column::pressure, form.txtPf, steam || gas);
+        write(Column::gas_sg, form.txtGasSGb, gas);
+        write(Column::zf, form.txtZf, gas && form.txtZf.visible);
+        noFocus();
+    } catch (const BatchFatal&) {
+        out.error = QStringLiteral("internal error: ") + form.Msg.simplified();
+        return out;
+    }
+
+    out.result = mode == FlowMode ? form.txtFlow.text : mode == DeltaPMode ? form.txtDeltaP.text : form.txtBeta.text;
+    out.beta = form.txtBeta.text;
+    out.bore = form.txtOriBoreDia.text;
+    out.message = form.lblMsg.caption;
+    out.messageColour = form.lblMsg.back == Colour::Red      ? u"red"_s
+                        : form.lblMsg.back == Colour::Yellow ? u"yellow"_s
+                                                             : u"grey"_s;
+    out.plateDeflectionWarning = form.EffectivelyVisible(ControlId::fraPlateThicknessWarning) ? u"yes"_s : u"no"_s;
+    const bool compressibilityShown =
+        form.FlowType == u"G" && form.EffectivelyVisible(ControlId::fraZfCompWarning);
+    out.compressibilityWarning = !compressibilityShown                          ? u"none"_s
+                                 : form.fraZfCompWarning.back == Colour::Red ? u"red"_s
+                                                                             : u"yellow"_s;
+    out.notice = platform.notices.join(QStringLiteral("; "));
+    return out;
+}
+
+std::string FormatRow(const RowOutput& row)
+{
+    std::string line;
+    bool first = true;
+    const auto cell = [&](const QString& text) {
+        const QByteArray utf8 = text.toUtf8();
+        const bool quote = utf8.contains(',') || utf8.contains('"') || utf8.contains('\n') || utf8.contains('\r');
+        if (!first)
+            line += ',';
+        first = false;
+        if (!quote) {
+            line.append(utf8.constData(), std::size_t(utf8.size()));
+            return;
+        }
+        line += '"';
+        for (char c : utf8) {
+            if (c == '"')
+                line += '"';
+            line += c;
+        }
+        line += '"';
+    };
+    for (const QString* text : {&row.tag, &row.result, &row.beta, &row.bore, &row.message, &row.messageColour,
+                                &row.plateDeflectionWarning, &row.compressibilityWarning, &row.notice, &row.error})
+        cell(*text);
+    return line;
+}
+
+}  // namespace borewise::batch

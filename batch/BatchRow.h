@@ -1,0 +1,52 @@
+#pragma once
+// One row of a batch file: its cells applied to a freshly started window model, in the order a
+// user would make the choices, and the window's end state as output cells.
+
+#include <QString>
+#include <QStringList>
+
+#include <array>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace borewise::batch {
+
+// The input columns, in the order their values are applied within each step.
+enum class Column {
+    tag, flow_type, calculate, flow, flow_unit, time_unit, dp, dp_unit, beta, bore, bore_unit, nominal_size,
+    schedule, pipe_id, pipe_id_unit, sg_source, sg_flowing, sg_base, density, density_unit, steam_state,
+    density_source, temperature, temperature_scale, pressure, pressure_unit, pressure_ref, gas_sg,
+    compressibility, zf, zf_density_unit, Count
+};
+
+// Which input column each cell of a record belongs to.
+class Header {
+public:
+    // Reads the header record; on failure returns false with the reason in `error`.
+    bool Parse(const std::vector<std::string>& record, QString& error);
+    std::size_t size() const { return columns_.size(); }
+    // The position of a column in the records, or -1 when the file has no such column.
+    int Position(Column c) const { return positions_[std::size_t(c)]; }
+
+private:
+    std::vector<Column> columns_;
+    std::array<int, std::size_t(Column::Count)> positions_{};
+};
+
+// The output cells of one row, in output order.
+struct RowOutput {
+    QString tag, result, beta, bore, message, messageColour, plateDeflectionWarning, compressibilityWarning, notice,
+        error;
+};
+
+inline const char* const OutputHeader =
+    "tag,result,beta,bore,message,message_colour,plate_deflection_warning,compressibility_warning,notice,error";
+
+// Sizes one row. Needs the default locale to be the batch tool's English one.
+RowOutput RunRow(const Header& header, const std::vector<std::string>& record);
+
+// The row as a CSV record (no line end), cells quoted where they hold a comma, quote or line break.
+std::string FormatRow(const RowOutput& row);
+
+}  // namespace borewise::batch
