@@ -1,0 +1,23 @@
+# Runs borewise-batch on one case file and compares standard output, the exit status and,
+# where the case has one, a line expected on standard error.
+execute_process(COMMAND ${BATCH} ${CASE}.csv
+                OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE status)
+set(expected_status 0)
+if(EXISTS ${CASE}.exit)
+  file(STRINGS ${CASE}.exit expected_status)
+endif()
+if(NOT status EQUAL expected_status)
+  message(FATAL_ERROR "exit status ${status}, expected ${expected_status}\n${err}")
+endif()
+file(READ ${CASE}.expected.csv expected)
+if(NOT out STREQUAL expected)
+  file(WRITE ${CASE}.actual.csv "${out}")
+  message(FATAL_ERROR "output differs from ${CASE}.expected.csv (written to ${CASE}.actual.csv)")
+endif()
+if(EXISTS ${CASE}.stderr)
+  file(STRINGS ${CASE}.stderr expected_err)
+  string(FIND "${err}" "${expected_err}" at)
+  if(at EQUAL -1)
+    message(FATAL_ERROR "standard error lacks '${expected_err}':\n${err}")
+  endif()
+endif()
