@@ -52,6 +52,7 @@ const std::vector<ControlDesign>& DesignTable()
         {ControlId::txtGasSGb, "txtGasSGb", Kind::TextField, ControlId::fraGasSG, {360, 420, 975, 315}, 22, u""_s, 9, false, false, Colour::Window, u""_s},
         {ControlId::Label1, "Label1", Kind::Label, ControlId::fraGasSG, {1440, 315, 615, 255}, -1, u"Base "_s, 0, false, true, Colour::Face, u""_s},
         {ControlId::Label3, "Label3", Kind::Label, ControlId::fraGasSG, {1440, 495, 735, 480}, -1, u"Specific Gravity"_s, 0, false, true, Colour::Face, u""_s},
+        {ControlId::fraOrifice, "fraOrifice", Kind::Frame, ControlId::tabOrifice, {120, 2250, 9015, 3680}, -1, u""_s, 0, false, false, Colour::Face, u""_s},
         {ControlId::fraPipe, "fraPipe", Kind::Frame, ControlId::fraOrifice, {0, 120, 7455, 735}, -1, u"Pipe"_s, 0, false, false, Colour::Face, u""_s},
         {ControlId::Label5, "Label5", Kind::Label, ControlId::fraPipe, {0, 240, 735, 375}, -1, u"   Nominal Size"_s, 0, false, true, Colour::Face, u""_s},
         {ControlId::cboNomSize, "cboNomSize", Kind::Combo, ControlId::fraPipe, {840, 300, 975, 315}, 23, u""_s, 0, false, false, Colour::Face, u""_s},

@@ -9,6 +9,8 @@
 #include "units/PipeSchedule.h"
 #include "units/UnitCatalogues.h"
 
+#include <algorithm>
+
 namespace borewise {
 
 namespace {
@@ -160,6 +162,12 @@ void frmBorewise::Type(QStringView keys)
         field->selStart = caret;
         field->selLength = 0;
         SetText(*field, text);
+        // A handler that rewrote the field (the beta limit empties it) leaves the caret at the
+        // end of the new text, as a text field does after its text is set.
+        if (field->text != text) {
+            field->selStart = int(field->text.size());
+            field->selLength = 0;
+        }
     }
 }
 
@@ -779,8 +787,11 @@ void frmBorewise::cboPipeID_Click()
 {
     const QString unitName = ListText(PipeIDUnitList, cboPipeIDUnit, 1);
     const float unitFactor = ToSingle(ListText(PipeIDUnitList, cboPipeIDUnit));
-    // After a refused entry the selection goes to this schedule row.
-    const int fallbackRow = cboPipeIDUnit.index;
+    // After a refused entry the selection goes to the schedule row with the index of the pipe
+    // ID unit. The 42-inch size has two schedule rows only, so with Centimeters that index is
+    // the user-entered row itself: the last schedule row is taken instead, because staying
+    // would leave the pipe without a diameter.
+    const int fallbackRow = std::min(cboPipeIDUnit.index, int(cboPipeID.rows.size()) - 2);
     const int selected = cboPipeID.index;
 
     if (cboPipeID.Text().contains(UserEnteredMark)) {
