@@ -119,7 +119,9 @@ Check DataChkLiquid(CalculatorState& state)
 
     if (const TextField* f = FocusedField(state, {&state.txtSGf, &state.txtSGb, &state.txtDensity})) {
         state.Msg = FocusPositive(*f, f == &state.txtSGf ? sgfName : f == &state.txtSGb ? sgbName : densityName);
-    } else {
+    }
+    // A focused field that passes its own test leaves the other stages to run.
+    if (state.Msg.isEmpty()) {
         const Required source = calculated ? Required{&state.txtDensity, "Operating Density"}
                                            : Required{&state.txtSGf, "Flowing Specific Gravity"};
         state.Msg = CompletenessAndNumeric({source, {baseShown ? &state.txtSGb : nullptr, "Base Specific Gravity"}});
@@ -160,7 +162,8 @@ Check DataChkSteam(CalculatorState& state)
 
     if (const TextField* f = FocusedField(state, {&state.txtDensity, &state.txtPf})) {
         state.Msg = f == &state.txtPf ? FocusPressure(state, pressureName) : FocusPositive(*f, densityName);
-    } else {
+    }
+    if (state.Msg.isEmpty()) {
         state.Msg = CompletenessAndNumeric(
             {{userDensity ? &state.txtDensity : nullptr, "Operating Density"}, {&state.txtPf, "Operating Pressure"}});
         if (state.Msg.isEmpty()) {
@@ -199,7 +202,8 @@ Check DataChkGas(CalculatorState& state, Platform& platform)
             state.Msg = FocusPressure(state, pressureName);
         else
             state.Msg = FocusPositive(*f, f == &state.txtGasSGb ? sgName : QString::fromLatin1(zfName));
-    } else {
+    }
+    if (state.Msg.isEmpty()) {
         state.Msg = CompletenessAndNumeric({{&state.txtTf, "Op. Temperature"},
                                             {&state.txtPf, "Op. Pressure"},
                                             {sgShown ? &state.txtGasSGb : nullptr, "Base Specific Gravity"},
