@@ -347,6 +347,8 @@ float RoundBeta(float beta)
 
 void DoOrificeCalculations(CalculatorState& state, Platform& platform)
 {
+    // A recalculation makes two dozen conversions; the locale is read once for all of them.
+    const LocaleReadOnce locale;
     SetPrintEnabled(state, false);
     Check fluid;
     void (*calculate)(CalculatorState&, Platform&);

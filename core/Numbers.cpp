@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <limits>
 #include <string>
+#include <string_view>
 
 namespace borewise {
 
@@ -174,6 +175,21 @@ bool ToCForm(const LocaleSymbols& sym, QStringView text, CForm& out)
     return i == length;
 }
 
+// mantissa × 10^power, negated when `negative`, when that is one correctly rounded operation:
+// up to 2^53 and with a power of ten up to 10^22 both the integer and the power are exact
+// doubles, so one multiplication or division rounds as std::from_chars does.
+inline bool ScaleExactly(std::uint64_t mantissa, int power, bool negative, double& value)
+{
+    static constexpr double powers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                        1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    if (mantissa > (std::uint64_t(1) << 53) || power < -22 || power > 22)
+        return false;
+    double d = double(mantissa);
+    d = power >= 0 ? d * powers[power] : d / powers[-power];
+    value = negative ? -d : d;
+    return true;
+}
+
 // Converts the C form: [sign] digits [. digits] [e [sign] digits], at least one mantissa digit.
 // Returns false for anything else, including "inf" and "nan", and for a value that is not a
 // finite single.
@@ -229,17 +245,8 @@ bool ParseCForm(const CForm& form, double& value, bool& nonZeroDigit)
     if (i != n)
         return false;
 
-    // Up to 2^53 and with a power of ten up to 10^22 both the integer and the power are exact
-    // doubles, so one multiplication or division rounds correctly, as std::from_chars does.
-    static constexpr double powers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
-                                        1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
-    const int power = exponent + scale;
-    if (significant <= 19 && mantissa <= (std::uint64_t(1) << 53) && power >= -22 && power <= 22) {
-        double d = double(mantissa);
-        d = power >= 0 ? d * powers[power] : d / powers[-power];
-        value = negative ? -d : d;
+    if (significant <= 19 && ScaleExactly(mantissa, exponent + scale, negative, value))
         return true;
-    }
 
     // std::from_chars takes no '+' and parses the rest exactly as the C form above.
     const char* first = c + (c[0] == '+' ? 1 : 0);
@@ -265,6 +272,55 @@ bool FitsSingle(double d, bool nonZeroDigit, float& value)
     return true;
 }
 
+// Any text of at most FastTextLength characters in a fast locale. Kept out of line: its buffer
+// would burden every call of the plain path.
+[[gnu::noinline]] bool ReadGeneral(const LocaleSymbols& sym, QStringView text, double& value, bool& nonZeroDigit)
+{
+    CForm c;
+    return ToCForm(sym, text, c) && ParseCForm(c, value, nonZeroDigit);
+}
+
+// Most texts are plain decimals: digits, at most one decimal separator and a sign in front. This
+// reads them in one pass, classifying each character as ToCForm does and converting as
+// ParseCForm does. It returns false for anything else, and for a value that needs
+// std::from_chars; the caller then takes the general path, which gives the verdict.
+bool ReadPlainDecimal(const LocaleSymbols& sym, QStringView text, double& value, bool& nonZeroDigit)
+{
+    std::uint64_t mantissa = 0;
+    int significant = 0, scale = 0, digits = 0;
+    bool point = false, negative = false, nonZero = false;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar in = text[i];
+        const char16_t u = in.unicode();
+        if (u >= u'0' && u <= u'9') {
+            ++digits;
+            if (significant > 0 || u != u'0') {
+                nonZero = true;
+                if (++significant > 19)
+                    return false;
+                mantissa = mantissa * 10 + std::uint64_t(u - u'0');
+            }
+            if (point)
+                --scale;
+        } else if (in == sym.plus || u == u'+') {
+            if (i != 0)
+                return false;
+        } else if (in == sym.minus || u == u'-' || u == 0x2212) {
+            if (i != 0)
+                return false;
+            negative = true;
+        } else if (in == sym.decimal && !point) {
+            point = true;
+        } else {
+            return false;
+        }
+    }
+    if (digits == 0 || !ScaleExactly(mantissa, scale, negative, value))
+        return false;
+    nonZeroDigit = nonZero;
+    return true;
+}
+
 // Converts the locale's text to a double; `nonZeroDigit` tells whether the mantissa had one.
 bool ReadDoubleImpl(QStringView text, double& value, bool& nonZeroDigit, bool& viaQt)
 {
@@ -272,22 +328,27 @@ bool ReadDoubleImpl(QStringView text, double& value, bool& nonZeroDigit, bool& v
     nonZeroDigit = false;
     viaQt = false;
     const LocaleSymbols& sym = Current();
-    const QStringView trimmed = text.trimmed();
+    // Trimming is a call into Qt; most texts have no blank at either end.
+    const bool blankEnd = !text.isEmpty() && (text.front().isSpace() || text.back().isSpace());
+    const QStringView trimmed = blankEnd ? text.trimmed() : text;
     if (trimmed.isEmpty())
         return false;
     if (sym.fast && trimmed.size() <= FastTextLength) {
-        CForm c;
-        return ToCForm(sym, trimmed, c) && ParseCForm(c, value, nonZeroDigit);
+        if (ReadPlainDecimal(sym, trimmed, value, nonZeroDigit))
+            return true;
+        value = 0;
+        return ReadGeneral(sym, trimmed, value, nonZeroDigit);
     }
     viaQt = true;
     return true;
 }
 
-// The digits of a magnitude below 10^18 ÷ 10^decimals, decimals 0 to 8, rounded to `decimals`
-// with an exact half away from zero, from the exact binary value: the magnitude is m × 2^e, so
-// magnitude × 10^decimals = (m × 5^decimals) × 2^(e + decimals) with m below 2^53, and the
-// product fits 128 bits. Returns false outside that range.
-bool ExactFixed(double magnitude, int decimals, std::string& intPart, std::string& frac)
+// The digits of a magnitude below 10^18 ÷ 10^decimals, decimals 0 to 8, scaled by 10^decimals
+// and rounded with an exact half away from zero, from the exact binary value: the magnitude is
+// m × 2^e, so magnitude × 10^decimals = (m × 5^decimals) × 2^(e + decimals) with m below 2^53,
+// and the product fits 128 bits. Writes at least decimals + 1 digits (leading zeros) into
+// `digits`; returns false outside that range.
+bool ExactFixed(double magnitude, int decimals, char (&digits)[24], std::size_t& count)
 {
     static constexpr std::uint64_t powersOf10[] = {1,      10,      100,      1000,      10000,
                                                    100000, 1000000, 10000000, 100000000};
@@ -311,39 +372,64 @@ bool ExactFixed(double magnitude, int decimals, std::string& intPart, std::strin
         const unsigned __int128 rest = product - (whole << -shift);
         scaled = std::uint64_t(whole) + (rest >= (static_cast<unsigned __int128>(1) << (-shift - 1)) ? 1 : 0);
     }
-    // Integer digits with std::to_chars, which follows no locale.
-    char digits[24];
-    const auto end = std::to_chars(digits, digits + sizeof digits, scaled).ptr;
-    const std::size_t count = std::size_t(end - digits), fracCount = std::size_t(decimals);
-    if (count > fracCount) {
-        intPart.assign(digits, count - fracCount);
-        frac.assign(end - fracCount, fracCount);
-    } else {
-        intPart = "0";
-        frac.assign(fracCount - count, '0');
-        frac.append(digits, count);
-    }
+    // Integer digits with std::to_chars, which follows no locale, behind the leading zeros.
+    char written[20];
+    const std::size_t length = std::size_t(std::to_chars(written, written + sizeof written, scaled).ptr - written);
+    const std::size_t zeros = length > std::size_t(decimals) ? 0 : std::size_t(decimals) + 1 - length;
+    std::fill_n(digits, zeros, '0');
+    std::copy_n(written, length, digits + zeros);
+    count = zeros + length;
     return true;
+}
+
+// Sign, integer digits with a group separator before every third from the right, decimal
+// separator and decimals, written into a text of the final length.
+QString Assemble(const LocaleSymbols& sym, bool negative, std::string_view intPart, std::string_view frac,
+                 bool grouped)
+{
+    const qsizetype n = qsizetype(intPart.size());
+    const qsizetype length =
+        (negative ? 1 : 0) + n + (grouped ? (n - 1) / 3 : 0) + (frac.empty() ? 0 : 1 + qsizetype(frac.size()));
+    QString out(length, Qt::Uninitialized);
+    QChar* at = out.data();
+    if (negative)
+        *at++ = sym.minus;
+    for (qsizetype k = 0; k < n; ++k) {
+        if (grouped && k > 0 && (n - k) % 3 == 0)
+            *at++ = sym.group;
+        *at++ = QLatin1Char(intPart[std::size_t(k)]);
+    }
+    if (!frac.empty()) {
+        *at++ = sym.decimal;
+        for (const char digit : frac)
+            *at++ = QLatin1Char(digit);
+    }
+    return out;
 }
 
 QString FormatFixedFast(const LocaleSymbols& sym, double value, int decimals, bool group)
 {
     const double magnitude = std::fabs(value);
-    std::string intPart, frac;
+    const bool grouped = group && !sym.omitGroups;
+    char exact[24];
+    std::size_t count;
+    if (ExactFixed(magnitude, decimals, exact, count)) {
+        const std::string_view digits(exact, count);
+        return Assemble(sym, value < 0, digits.substr(0, count - std::size_t(decimals)),
+                        digits.substr(count - std::size_t(decimals)), grouped);
+    }
+
     // Enough digits beyond the last kept one that a double is never mistaken for an exact half.
     std::array<char, 400> buf;
-    std::to_chars_result res{};
-    bool roundUp = false;
-    if (!ExactFixed(magnitude, decimals, intPart, frac)) {
-        res = std::to_chars(buf.data(), buf.data() + buf.size(), magnitude, std::chars_format::fixed, decimals + 30);
-        if (res.ec != std::errc())
-            return sym.locale.toString(value, 'f', decimals);
-        const std::string digits(buf.data(), res.ptr);
-        const std::size_t point = digits.find('.');
-        intPart = digits.substr(0, point);
-        frac = digits.substr(point + 1, decimals);
-        roundUp = digits[point + 1 + decimals] >= '5';
-    }
+    const auto res =
+        std::to_chars(buf.data(), buf.data() + buf.size(), magnitude, std::chars_format::fixed, decimals + 30);
+    if (res.ec != std::errc())
+        return sym.locale.toString(value, 'f', decimals);
+    const std::string digits(buf.data(), res.ptr);
+    const std::size_t point = digits.find('.');
+    std::string intPart = digits.substr(0, point);
+    std::string frac = digits.substr(point + 1, decimals);
+    const bool roundUp = digits[point + 1 + decimals] >= '5';
     if (roundUp) {
         std::string all = intPart + frac;
         int k = int(all.size()) - 1;
@@ -356,22 +442,7 @@ QString FormatFixedFast(const LocaleSymbols& sym, double value, int decimals, bo
         intPart = all.substr(0, all.size() - decimals);
         frac = all.substr(all.size() - decimals);
     }
-    QString out;
-    out.reserve(int(intPart.size() + frac.size()) + 8);
-    if (value < 0)
-        out.append(sym.minus);
-    const int n = int(intPart.size());
-    const bool grouped = group && !sym.omitGroups;
-    for (int k = 0; k < n; ++k) {
-        if (grouped && k > 0 && (n - k) % 3 == 0)
-            out.append(sym.group);
-        out.append(QLatin1Char(intPart[k]));
-    }
-    if (decimals > 0) {
-        out.append(sym.decimal);
-        out.append(QLatin1StringView(frac.data(), qsizetype(frac.size())));
-    }
-    return out;
+    return Assemble(sym, value < 0, intPart, frac, grouped);
 }
 
 int DecimalsFine(float v)
@@ -486,6 +557,12 @@ ThreadLocale::~ThreadLocale()
     pinned = static_cast<const LocaleSymbols*>(previous_);
     delete static_cast<const LocaleSymbols*>(symbols_);
 }
+
+// Pins the symbols Current() holds for the default locale now; under a ThreadLocale, Current()
+// returns the pinned ones and nothing changes.
+LocaleReadOnce::LocaleReadOnce() : previous_(pinned) { pinned = &Current(); }
+
+LocaleReadOnce::~LocaleReadOnce() { pinned = static_cast<const LocaleSymbols*>(previous_); }
 
 QString FmtNumber(float value)
 {

@@ -27,6 +27,22 @@ private:
     const void* symbols_;
 };
 
+// Reads the default locale once for a piece of work that makes many conversions, such as one
+// recalculation: while it lives, the number services of this thread use the locale as it was
+// when it was made instead of constructing a QLocale at each call (which takes a lock and costs
+// more than the conversion itself). Nothing may change the default locale while it lives.
+// Inside a ThreadLocale it changes nothing.
+class LocaleReadOnce {
+public:
+    LocaleReadOnce();
+    ~LocaleReadOnce();
+    LocaleReadOnce(const LocaleReadOnce&) = delete;
+    LocaleReadOnce& operator=(const LocaleReadOnce&) = delete;
+
+private:
+    const void* previous_;
+};
+
 // Rounds an expression evaluated in double to the single precision in which values are stored.
 constexpr float Sng(double value) { return static_cast<float>(value); }
 

@@ -1,0 +1,140 @@
+// Arbitrary field texts, options, selections, focus and locale through the recalculation, as
+// the window's handlers would run it: the derived fields first (calculated specific gravity,
+// steam table density, compressibility warning), then DoOrificeCalculations. Aborts when a
+// text the program wrote reads "nan" or "inf", when a result does not read back as a number,
+// or when a valid selection ends the program through FatalError.
+
+#include "core/Calculations.h"
+#include "core/Numbers.h"
+#include "fluids/FluidProperties.h"
+#include "fluids/SteamTable.h"
+#include "tests/support/EngineFixture.h"
+#include "tests/support/FakePlatform.h"
+
+#include <QLocale>
+
+#include <fuzzer/FuzzedDataProvider.h>
+
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+using namespace borewise;
+
+const QLocale enUS{QLocale::English, QLocale::UnitedStates};
+const QLocale deDE{QLocale::German, QLocale::Germany};
+
+[[noreturn]] void Fail(const char* what, const QString& text)
+{
+    std::fprintf(stderr, "fuzz_recalc: %s: \"%s\"\n", what, text.toUtf8().constData());
+    std::abort();
+}
+
+bool ReadsNanOrInf(const QString& text)
+{
+    return text.contains(QLatin1StringView("nan"), Qt::CaseInsensitive)
+           || text.contains(QLatin1StringView("inf"), Qt::CaseInsensitive);
+}
+
+int Pick(FuzzedDataProvider& in, int count) { return count > 0 ? in.ConsumeIntegralInRange(0, count - 1) : 0; }
+
+void Select(FuzzedDataProvider& in, ComboBox& combo) { combo.index = Pick(in, int(combo.rows.size())); }
+
+// Sets the three options of a group so that exactly one, `chosen`, is selected.
+void Choose(std::initializer_list<OptionButton*> group, int chosen)
+{
+    int i = 0;
+    for (OptionButton* o : group)
+        o->value = i++ == chosen;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    FuzzedDataProvider in(data, size);
+    QLocale::setDefault(in.ConsumeBool() ? deDE : enUS);
+
+    static const char* const flowTypes[] = {"L", "S", "G"};
+    const QString flowType = QString::fromLatin1(flowTypes[Pick(in, 3)]);
+    CalculatorState s;
+    test::FakePlatform platform;
+    test::SetUpFreshState(s, flowType);
+
+    // Options.
+    Choose({&s.optCalcFR, &s.optCalcDP, &s.optCalcBeta}, Pick(in, 3));
+    Choose({&s.optPgauge, &s.optPabsolute}, Pick(in, 2));
+    Choose({&s.optDegF, &s.optDegC}, Pick(in, 2));
+    Choose({&s.optCompCorrNone, &s.optCompDensity, &s.optCompZf}, Pick(in, 3));
+    Choose({&s.optSgUser, &s.optSgCalc}, Pick(in, 2));
+    Choose({&s.optSteamUser, &s.optSteamTbl}, Pick(in, 2));
+    s.txtSGb.visible = in.ConsumeBool();
+    s.txtZf.visible = in.ConsumeBool();
+
+    // Selections. The pipe ID unit rebuilds the size and schedule lists, as the window does;
+    // the user-entered row holds what the window stores for a positive answer: the diameter
+    // in inches with three decimals.
+    Select(in, s.cboPipeIDUnit);
+    const float factor = ToSingle(ListText(s.PipeIDUnitList, s.cboPipeIDUnit));
+    FillList(s.cboNomSize, s.NomSizeList, NomSizeRows(factor), QString());
+    Select(in, s.cboNomSize);
+    Catalogue rows;
+    PipeIDRows(ListText(s.NomSizeList, s.cboNomSize), factor, ListText(s.PipeIDUnitList, s.cboPipeIDUnit, 1), rows);
+    FillList(s.cboPipeID, s.PipeIDList, rows, QString());
+    Select(in, s.cboPipeID);
+    if (s.cboPipeID.index == s.cboPipeID.rows.size() - 1) {
+        const std::string bytes = in.ConsumeRandomLengthString(16);
+        float diameter;
+        if (ReadSingle(QString::fromUtf8(bytes.data(), qsizetype(bytes.size())).trimmed(), diameter) && diameter > 0)
+            s.PipeIDList[s.cboPipeID.index][0] = FormatFixed(diameter, 3);
+    }
+    for (ComboBox* combo : {&s.cboFlowUnit, &s.cboTimeUnit, &s.cboDeltaPunit, &s.cboPressUnit, &s.cboDensityUnit,
+                            &s.cboZfDensityUnit, &s.cboOriBoreUnit})
+        Select(in, *combo);
+
+    static const ControlId focusable[] = {ControlId::None,  ControlId::txtFlow,   ControlId::txtDeltaP,
+                                          ControlId::txtBeta, ControlId::txtSGf,  ControlId::txtSGb,
+                                          ControlId::txtDensity, ControlId::txtTf, ControlId::txtPf,
+                                          ControlId::txtGasSGb, ControlId::txtZf, ControlId::cboPipeID};
+    s.focus = focusable[Pick(in, int(std::size(focusable)))];
+
+    // Field texts, each up to 24 characters of UTF-8.
+    TextField* const fields[] = {&s.txtFlow, &s.txtDeltaP, &s.txtBeta, &s.txtSGf,  &s.txtSGb,
+                                 &s.txtDensity, &s.txtTf, &s.txtPf,   &s.txtGasSGb, &s.txtZf};
+    std::array<QString, std::size(fields)> typed;
+    for (std::size_t i = 0; i < std::size(fields); ++i) {
+        const std::string bytes = in.ConsumeRandomLengthString(24);
+        typed[i] = fields[i]->text = QString::fromUtf8(bytes.data(), qsizetype(bytes.size()));
+    }
+
+    try {
+        bool recalculate = true;
+        if (flowType == u"L" && s.optSgCalc.value)
+            CalcSGf(s);
+        if (flowType == u"S" && s.optSteamTbl.value)
+            recalculate = CalcSteamDensity(s);
+        if (flowType == u"G")
+            ZfCompWarningCheck(s);
+        if (recalculate)
+            DoOrificeCalculations(s, platform);
+    } catch (const test::ProgramEnded&) {
+        Fail("FatalError", s.Msg);
+    }
+
+    for (std::size_t i = 0; i < std::size(fields); ++i) {
+        const QString& text = fields[i]->text;
+        if (text != typed[i]) {
+            if (ReadsNanOrInf(text))
+                Fail("written field reads nan or inf", text);
+            if (!text.isEmpty() && !IsNumeric(text))
+                Fail("written field is not a number", text);
+        }
+    }
+    for (const QString* text : {&s.txtOriBoreDia.text, &s.lblMsg.caption, &s.lbl2ZfCompWarning.caption}) {
+        if (ReadsNanOrInf(*text))
+            Fail("text reads nan or inf", *text);
+    }
+    return 0;
+}
