@@ -430,13 +430,7 @@ Check OrificeDataCheck(CalculatorState& state)
                         + QStringLiteral(") must be greater than 0.");
     }
 
-    state.lblMsg.caption = state.Msg;
-    if (state.Msg.isEmpty()) {
-        state.lblMsg.back = Colour::LightGrey;
-        return Check::Valid;
-    }
-    state.lblMsg.back = Colour::Yellow;
-    return Check::Invalid;
+    return FinishCheck(state);
 }
 
 void StandardBetaRangeCheck(CalculatorState& state)

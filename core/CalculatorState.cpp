@@ -31,6 +31,13 @@ void ShowMessage(CalculatorState& state, const QString& msg, Colour back)
     state.lblMsg.back = back;
 }
 
+Check FinishCheck(CalculatorState& state)
+{
+    state.lblMsg.caption = state.Msg;
+    state.lblMsg.back = state.Msg.isEmpty() ? Colour::LightGrey : Colour::Yellow;
+    return state.Msg.isEmpty() ? Check::Valid : Check::Invalid;
+}
+
 void SetPrintEnabled(CalculatorState& state, bool enabled)
 {
     state.cmdPrint.enabled = enabled;

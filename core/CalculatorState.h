@@ -9,6 +9,8 @@
 // cubic feet per hour at 60 °F and 14.7 psia (gas); differential pressure in inches of water;
 // diameters in inches; pressure in psi; density in lb/ft³; temperature in °F.
 
+#include "core/Check.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -239,6 +241,10 @@ void SetText(CalculatorState& state, TextField& field, const QString& text);
 
 // Shows a message in lblMsg on the given background and keeps it in Msg.
 void ShowMessage(CalculatorState& state, const QString& msg, Colour back);
+
+// Ends a data check: shows Msg in lblMsg, on light grey when it is empty (Valid) and on yellow
+// otherwise (Invalid).
+Check FinishCheck(CalculatorState& state);
 
 // Enables or disables cmdPrint and mnuPrint together.
 void SetPrintEnabled(CalculatorState& state, bool enabled);

@@ -85,17 +85,6 @@ const TextField* FocusedField(const CalculatorState& state, std::initializer_lis
     return nullptr;
 }
 
-Check Finish(CalculatorState& state)
-{
-    state.lblMsg.caption = state.Msg;
-    if (state.Msg.isEmpty()) {
-        state.lblMsg.back = Colour::LightGrey;
-        return Check::Valid;
-    }
-    state.lblMsg.back = Colour::Yellow;
-    return Check::Invalid;
-}
-
 void Begin(CalculatorState& state)
 {
     state.Msg.clear();
@@ -144,7 +133,7 @@ Check DataChkLiquid(CalculatorState& state)
         }
     }
 
-    const Check result = Finish(state);
+    const Check result = FinishCheck(state);
     if (result == Check::Valid) {
         state.SGf = ToSingle(state.txtSGf.text);
         if (baseShown)
@@ -176,7 +165,7 @@ Check DataChkSteam(CalculatorState& state)
             state.Msg = QStringLiteral("The ") + pressureName + QStringLiteral(" must not exceed steam table limits.");
     }
 
-    const Check result = Finish(state);
+    const Check result = FinishCheck(state);
     if (result == Check::Valid) {
         state.Density = Sng(double(ToSingle(state.txtDensity.text))
                             * ToSingle(ListText(state.DensityUnitList, state.cboDensityUnit)));
@@ -218,7 +207,7 @@ Check DataChkGas(CalculatorState& state, Platform& platform)
         }
     }
 
-    const Check result = Finish(state);
+    const Check result = FinishCheck(state);
     if (result == Check::Valid) {
         const float temperature = ToSingle(state.txtTf.text);
         state.Tf = state.optDegC.value ? TempConvert(temperature, QStringLiteral("C"), state, platform) : temperature;
