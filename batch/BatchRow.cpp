@@ -134,7 +134,10 @@ bool Header::Parse(const std::vector<std::string>& record, QString& error)
     positions_.fill(-1);
     columns_.clear();
     for (std::size_t i = 0; i < record.size(); ++i) {
-        const QString name = QString::fromUtf8(record[i]).trimmed();
+        QString name = QString::fromUtf8(record[i]).trimmed();
+        // Spreadsheets often save CSV with a byte order mark in front of the first name.
+        if (i == 0 && name.startsWith(QChar(0xfeff)))
+            name = name.mid(1).trimmed();
         int found = -1;
         for (std::size_t c = 0; c < std::size(ColumnNames); ++c) {
             if (name.compare(QLatin1StringView(ColumnNames[c]), Qt::CaseInsensitive) == 0)
