@@ -1,0 +1,182 @@
+// Arbitrary bytes as a batch file, through the batch tool's own steps: CsvReader reads the
+// records, the first one is parsed as the header, and every later one is sized by RunRow and
+// written by FormatRow, in the English locale the tool uses. The written CSV is read back.
+// Aborts when the output does not read back as the header and one record of ten cells per
+// input row, each cell as written; when a row has an error and results as well, or neither an
+// error nor a calculated end state; when a row's error does not start with the column it is
+// about; when a cell the program wrote reads "nan" or "inf", or a result, beta or bore is not
+// a number; or when a row ends in a FatalError.
+
+#include "batch/BatchRow.h"
+#include "batch/CsvReader.h"
+#include "core/Numbers.h"
+
+#include <QLocale>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace borewise;
+using namespace borewise::batch;
+
+constexpr const char* ColumnNames[] = {
+    "tag", "flow_type", "calculate", "flow", "flow_unit", "time_unit", "dp", "dp_unit", "beta", "bore", "bore_unit",
+    "nominal_size", "schedule", "pipe_id", "pipe_id_unit", "sg_source", "sg_flowing", "sg_base", "density",
+    "density_unit", "steam_state", "density_source", "temperature", "temperature_scale", "pressure", "pressure_unit",
+    "pressure_ref", "gas_sg", "compressibility", "zf", "zf_density_unit"};
+static_assert(std::size(ColumnNames) == std::size_t(Column::Count));
+
+[[noreturn]] void Fail(const char* what, const QString& text)
+{
+    std::fprintf(stderr, "fuzz_batch: %s: \"%s\"\n", what, text.toUtf8().constData());
+    std::abort();
+}
+
+bool ReadsNanOrInf(const QString& text)
+{
+    return text.contains(QLatin1StringView("nan"), Qt::CaseInsensitive)
+           || text.contains(QLatin1StringView("inf"), Qt::CaseInsensitive);
+}
+
+// The text of a record's cell as RunRow sees it, or an empty text when the file has no such
+// column or the record no such cell.
+QString CellText(const Header& header, const std::vector<std::string>& record, Column c)
+{
+    const int at = header.Position(c);
+    if (at < 0 || std::size_t(at) >= record.size())
+        return {};
+    return QString::fromUtf8(record[std::size_t(at)]);
+}
+
+// An error starts with the column it is about ("flow_unit: ..."), or with the two columns
+// that must not both be given ("beta and bore: ..."). The only error about no column is a
+// record with more cells than the header has names.
+bool NamesAColumn(const QString& error)
+{
+    if (error.startsWith(QLatin1StringView("the row has ")) && error.contains(QLatin1StringView(" cells, the header ")))
+        return true;
+    for (const char* name : ColumnNames) {
+        const QLatin1StringView column(name);
+        if (error.startsWith(column + u':') || error.startsWith(column + QLatin1StringView(" and ")))
+            return true;
+    }
+    return false;
+}
+
+void CheckRow(const Header& header, const std::vector<std::string>& record, const RowOutput& row)
+{
+    const QString* const calculated[] = {&row.result,        &row.beta,
+                                         &row.bore,          &row.message,
+                                         &row.messageColour, &row.plateDeflectionWarning,
+                                         &row.compressibilityWarning, &row.notice};
+    if (!row.error.isEmpty()) {
+        if (row.error.startsWith(QLatin1StringView("internal error")))
+            Fail("FatalError", row.error);
+        if (!NamesAColumn(row.error))
+            Fail("error names no column", row.error);
+        for (const QString* cell : calculated) {
+            if (!cell->isEmpty())
+                Fail("a row with an error has results", *cell);
+        }
+        return;
+    }
+
+    if (row.messageColour != u"grey" && row.messageColour != u"yellow" && row.messageColour != u"red")
+        Fail("message colour", row.messageColour);
+    if (row.plateDeflectionWarning != u"yes" && row.plateDeflectionWarning != u"no")
+        Fail("plate deflection warning", row.plateDeflectionWarning);
+    if (row.compressibilityWarning != u"none" && row.compressibilityWarning != u"yellow"
+        && row.compressibilityWarning != u"red")
+        Fail("compressibility warning", row.compressibilityWarning);
+
+    // The beta and bore fields keep a text the row gave them; anything else there, and every
+    // other cell, the program wrote.
+    const QString givenBeta = CellText(header, record, Column::beta);
+    const QString givenBore = CellText(header, record, Column::bore);
+    for (const QString* cell : calculated) {
+        const bool given = (cell == &row.beta && *cell == givenBeta) || (cell == &row.bore && *cell == givenBore);
+        if (given)
+            continue;
+        if (ReadsNanOrInf(*cell))
+            Fail("written cell reads nan or inf", *cell);
+        if ((cell == &row.result || cell == &row.beta || cell == &row.bore) && !cell->isEmpty() && !IsNumeric(*cell))
+            Fail("written cell is not a number", *cell);
+    }
+}
+
+std::FILE* Open(const void* data, std::size_t size)
+{
+    static char none;
+    std::FILE* in = fmemopen(size ? const_cast<void*>(data) : &none, size, "rb");
+    if (!in)
+        Fail("fmemopen", QString::number(size));
+    return in;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    // Numbers are read and written as the batch tool does: in an English locale, pinned for
+    // this thread. Made once and kept for the whole run.
+    static const QLocale english = [] {
+        const QLocale locale(QLocale::English, QLocale::UnitedStates);
+        QLocale::setDefault(locale);
+        return locale;
+    }();
+    static const ThreadLocale* const pin = new ThreadLocale(english);
+    (void)pin;
+
+    std::FILE* in = Open(data, size);
+    CsvReader reader(in);
+    std::vector<std::string> record;
+    Header header;
+    QString error;
+    if (!reader.Next(record) || !header.Parse(record, error)) {
+        std::fclose(in);
+        return 0;
+    }
+
+    std::string output = OutputHeader;
+    output += '\n';
+    std::vector<RowOutput> rows;
+    while (reader.Next(record)) {
+        rows.push_back(RunRow(header, record));
+        CheckRow(header, record, rows.back());
+        output += FormatRow(rows.back());
+        output += '\n';
+    }
+    std::fclose(in);
+
+    // Rows in, rows out: the output reads back as the header and one record per input row,
+    // with the cells as written.
+    std::FILE* back = Open(output.data(), output.size());
+    CsvReader check(back);
+    if (!check.Next(record) || record.size() != 10)
+        Fail("output header", QString::fromUtf8(output.substr(0, output.find('\n'))));
+    std::size_t count = 0;
+    while (check.Next(record)) {
+        if (count >= rows.size())
+            Fail("more rows out than in", QString::number(count + 1));
+        const RowOutput& row = rows[count++];
+        const QString* const cells[] = {&row.tag,    &row.result,  &row.beta,          &row.bore,
+                                        &row.message, &row.messageColour, &row.plateDeflectionWarning,
+                                        &row.compressibilityWarning, &row.notice, &row.error};
+        if (record.size() != std::size(cells))
+            Fail("output row does not have ten cells", QString::fromStdString(FormatRow(row)));
+        for (std::size_t i = 0; i < std::size(cells); ++i) {
+            if (record[i] != cells[i]->toUtf8().toStdString())
+                Fail("output cell does not read back", *cells[i]);
+        }
+    }
+    if (check.failed())
+        Fail("output is not CSV", check.error());
+    std::fclose(back);
+    if (count != rows.size())
+        Fail("fewer rows out than in", QString::number(count));
+    return 0;
+}
