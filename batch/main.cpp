@@ -125,8 +125,12 @@ int main(int argc, char** argv)
             const RowOutput row = RunRow(header, block[i]);
             if (!row.error.isEmpty())
                 rowErrors = true;
-            lines[i] = FormatRow(row);
-            lines[i] += '\n';
+            // Copied into the slot's own buffer: a string made on this thread and freed on the
+            // main one would make the threads contend for the allocator.
+            thread_local std::string line;
+            line = FormatRow(row);
+            line += '\n';
+            lines[i].assign(line);
         }
     };
     std::vector<std::thread> pool;
@@ -156,7 +160,7 @@ int main(int argc, char** argv)
         block.clear();
         while (block.size() < BlockRows && (more = reader.Next(record)))
             block.push_back(std::move(record));
-        lines.assign(block.size(), std::string());
+        lines.resize(block.size());
         next = 0;
         {
             std::lock_guard lock(mutex);
