@@ -129,6 +129,8 @@ enum ModeWord { FlowMode, DeltaPMode, BetaMode };
 
 }  // namespace
 
+const char* ColumnName(Column column) { return ColumnNames[std::size_t(column)]; }
+
 bool Header::Parse(const std::vector<std::string>& record, QString& error)
 {
     positions_.fill(-1);

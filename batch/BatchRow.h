@@ -20,6 +20,9 @@ enum class Column {
     compressibility, zf, zf_density_unit, Count
 };
 
+// The name of a column as the header writes it.
+const char* ColumnName(Column column);
+
 // Which input column each cell of a record belongs to.
 class Header {
 public:

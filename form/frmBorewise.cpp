@@ -626,7 +626,7 @@ void frmBorewise::optCompZf_Click()
 
 // --- unit lists
 
-void frmBorewise::FillAndSelect(ComboBox& combo, UnitList&, int row)
+void frmBorewise::FillAndSelect(ComboBox& combo, int row)
 {
     // The list is already filled: select from "no row" so that the drop-down's selection
     // behaviour runs exactly once.
@@ -639,26 +639,25 @@ void frmBorewise::LoadcboFlowUnit()
     const Catalogue& rows = FlowUnitCatalogue(FlowType);
     if (rows.isEmpty())
         Fatal(QStringLiteral("Orifice flow type not specified."));
-    FillAndSelect(cboFlowUnit, FlowUnitList, FillList(cboFlowUnit, FlowUnitList, rows, PreferredFlowUnit(FlowType)));
+    FillAndSelect(cboFlowUnit, FillList(cboFlowUnit, FlowUnitList, rows, PreferredFlowUnit(FlowType)));
 }
 
 void frmBorewise::LoadcboTimeUnit()
 {
     const QString preferred = PreferredTimeUnit(FlowType, cboTimeUnit.Text());
-    FillAndSelect(cboTimeUnit, TimeUnitList, FillList(cboTimeUnit, TimeUnitList, TimeUnitCatalogue(), preferred));
+    FillAndSelect(cboTimeUnit, FillList(cboTimeUnit, TimeUnitList, TimeUnitCatalogue(), preferred));
 }
 
 void frmBorewise::LoadcboDeltaPUnit()
 {
     const QString preferred = cboDeltaPunit.Text();
-    FillAndSelect(cboDeltaPunit, DeltaPUnitList,
-                  FillList(cboDeltaPunit, DeltaPUnitList, DeltaPUnitCatalogue(), preferred));
+    FillAndSelect(cboDeltaPunit, FillList(cboDeltaPunit, DeltaPUnitList, DeltaPUnitCatalogue(), preferred));
 }
 
 void frmBorewise::LoadcboPressUnit()
 {
     const QString preferred = cboPressUnit.Text();
-    FillAndSelect(cboPressUnit, PressUnitList, FillList(cboPressUnit, PressUnitList, PressUnitCatalogue(), preferred));
+    FillAndSelect(cboPressUnit, FillList(cboPressUnit, PressUnitList, PressUnitCatalogue(), preferred));
 }
 
 void frmBorewise::LoadcboDensityUnit()
@@ -667,7 +666,7 @@ void frmBorewise::LoadcboDensityUnit()
     const int row = FillList(cboDensityUnit, DensityUnitList, DensityUnitCatalogue(), preferred);
     FillList(cboZfDensityUnit, ZfDensityUnitList, DensityUnitCatalogue(), preferred);
     cboZfDensityUnit.index = -1;
-    FillAndSelect(cboDensityUnit, DensityUnitList, row);
+    FillAndSelect(cboDensityUnit, row);
     Select(cboZfDensityUnit, row);
 }
 
@@ -677,7 +676,7 @@ void frmBorewise::LoadcboPipeIDUnit()
     const int row = FillList(cboPipeIDUnit, PipeIDUnitList, PipeIDUnitCatalogue(), preferred);
     FillList(cboOriBoreUnit, BoreUnitList, PipeIDUnitCatalogue(), preferred);
     cboOriBoreUnit.index = -1;
-    FillAndSelect(cboPipeIDUnit, PipeIDUnitList, row);
+    FillAndSelect(cboPipeIDUnit, row);
     Select(cboOriBoreUnit, row);
 }
 
@@ -685,21 +684,7 @@ void frmBorewise::LoadcboNomSize()
 {
     const QString preferred = cboNomSize.rows.isEmpty() ? QStringLiteral("2") : ListText(NomSizeList, cboNomSize);
     const float factor = ToSingle(ListText(PipeIDUnitList, cboPipeIDUnit));
-    FillAndSelect(cboNomSize, NomSizeList, [&] {
-        const Catalogue rows = NomSizeRows(factor);
-        cboNomSize.rows.clear();
-        NomSizeList.clear();
-        cboNomSize.rows.reserve(rows.size());
-        NomSizeList.reserve(rows.size());
-        int row = -1;
-        for (int i = 0; i < rows.size(); ++i) {
-            cboNomSize.rows << rows[i].text;
-            NomSizeList << rows[i].entry;
-            if (rows[i].entry.at(0) == preferred)
-                row = i;
-        }
-        return row < 0 ? 0 : row;
-    }());
+    FillAndSelect(cboNomSize, FillList(cboNomSize, NomSizeList, NomSizeRows(factor), preferred, 0));
 }
 
 void frmBorewise::LoadcboPipeID()
@@ -707,8 +692,7 @@ void frmBorewise::LoadcboPipeID()
     const QString key = ListText(NomSizeList, cboNomSize);
     const float factor = ToSingle(ListText(PipeIDUnitList, cboPipeIDUnit));
     const QString unitName = ListText(PipeIDUnitList, cboPipeIDUnit, 1);
-    const bool hasPreference = !cboPipeID.rows.isEmpty();
-    const QString preferred = hasPreference ? ListText(PipeIDList, cboPipeID) : QString();
+    const QString preferred = cboPipeID.rows.isEmpty() ? QString() : ListText(PipeIDList, cboPipeID);
 
     Catalogue rows;
     switch (PipeIDRows(key, factor, unitName, rows)) {
@@ -716,19 +700,9 @@ void frmBorewise::LoadcboPipeID()
     case PipeRowsResult::UnknownUnit: Fatal(QStringLiteral("Unrecognized pipe ID unit for 'User Entered' pipe ID"));
     case PipeRowsResult::Ok: break;
     }
-    cboPipeID.rows.clear();
-    PipeIDList.clear();
-    cboPipeID.rows.reserve(rows.size());
-    PipeIDList.reserve(rows.size());
-    int row = -1;
-    for (int i = 0; i < rows.size(); ++i) {
-        cboPipeID.rows << rows[i].text;
-        PipeIDList << rows[i].entry;
-        // The last row with the same diameter wins.
-        if (hasPreference && rows[i].entry.at(0) == preferred)
-            row = i;
-    }
-    FillAndSelect(cboPipeID, PipeIDList, row < 0 ? 0 : row);
+    // The row with the diameter selected before is selected again (the last one, where two
+    // rows have the same diameter).
+    FillAndSelect(cboPipeID, FillList(cboPipeID, PipeIDList, rows, preferred, 0));
 }
 
 void frmBorewise::cboFlowUnit_Click()

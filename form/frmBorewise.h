@@ -140,7 +140,7 @@ private:
     void RecalculateUnlessSuppressed();
     void ModeClick(OptionButton& self);
     void FlowTypeColours(OptionButton& selected);
-    void FillAndSelect(ComboBox& combo, UnitList& list, int row);
+    void FillAndSelect(ComboBox& combo, int row);
     [[noreturn]] void Fatal(const QString& message);
     QString BetaLimitPipeText();
 

@@ -23,12 +23,6 @@ namespace {
 using namespace borewise;
 using namespace borewise::batch;
 
-constexpr const char* ColumnNames[] = {
-    "tag", "flow_type", "calculate", "flow", "flow_unit", "time_unit", "dp", "dp_unit", "beta", "bore", "bore_unit",
-    "nominal_size", "schedule", "pipe_id", "pipe_id_unit", "sg_source", "sg_flowing", "sg_base", "density",
-    "density_unit", "steam_state", "density_source", "temperature", "temperature_scale", "pressure", "pressure_unit",
-    "pressure_ref", "gas_sg", "compressibility", "zf", "zf_density_unit"};
-static_assert(std::size(ColumnNames) == std::size_t(Column::Count));
 
 [[noreturn]] void Fail(const char* what, const QString& text)
 {
@@ -59,8 +53,8 @@ bool NamesAColumn(const QString& error)
 {
     if (error.startsWith(QLatin1StringView("the row has ")) && error.contains(QLatin1StringView(" cells, the header ")))
         return true;
-    for (const char* name : ColumnNames) {
-        const QLatin1StringView column(name);
+    for (int c = 0; c < int(Column::Count); ++c) {
+        const QLatin1StringView column(ColumnName(Column(c)));
         if (error.startsWith(column + u':') || error.startsWith(column + QLatin1StringView(" and ")))
             return true;
     }

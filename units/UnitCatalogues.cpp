@@ -126,7 +126,7 @@ QString PreferredTimeUnit(QStringView flowType, const QString& current)
     return current;
 }
 
-int FillList(ComboBox& combo, UnitList& list, const Catalogue& rows, const QString& preferred)
+int FillList(ComboBox& combo, UnitList& list, const Catalogue& rows, const QString& preferred, int matchElement)
 {
     combo.rows.clear();
     list.clear();
@@ -135,9 +135,10 @@ int FillList(ComboBox& combo, UnitList& list, const Catalogue& rows, const QStri
     int select = -1;
     for (int i = 0; i < rows.size(); ++i) {
         combo.rows << rows[i].text;
-        if (rows[i].text == preferred)
-            select = i;
         list << rows[i].entry;
+        const QString& key = matchElement < 0 ? rows[i].text : rows[i].entry.value(matchElement);
+        if (!preferred.isNull() && key == preferred)
+            select = i;
     }
     return select < 0 ? 0 : select;
 }

@@ -30,7 +30,8 @@ QString PreferredFlowUnit(QStringView flowType);
 QString PreferredTimeUnit(QStringView flowType, const QString& current);
 
 // Fills a drop-down and its list with `rows` (the selection is left to the caller) and returns
-// the index of the row whose text is exactly `preferred`, or 0 when none is.
-int FillList(ComboBox& combo, UnitList& list, const Catalogue& rows, const QString& preferred);
+// the index of the last row whose text, or with `matchElement` 0 or more that element of its
+// entry, is exactly `preferred`; 0 when none is.
+int FillList(ComboBox& combo, UnitList& list, const Catalogue& rows, const QString& preferred, int matchElement = -1);
 
 }  // namespace borewise

@@ -37,21 +37,6 @@ inline char* toString(Colour colour)
 
 namespace borewise::test {
 
-// An English-form number text in the current locale's form: point and comma change places
-// where the locale writes a decimal comma.
-inline QString Loc(QString text)
-{
-    if (!UsesDecimalComma())
-        return text;
-    for (QChar& c : text) {
-        if (c == u'.')
-            c = u',';
-        else if (c == u',')
-            c = u'.';
-    }
-    return text;
-}
-
 // A message with numbers in braces, "must be greater than {-14.7000} PSI.", in the current
 // locale's form and without the braces.
 inline QString Expand(const QString& text)

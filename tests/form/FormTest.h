@@ -5,6 +5,7 @@
 
 #include "form/frmBorewise.h"
 #include "tests/support/FakePlatform.h"
+#include "tests/support/Locales.h"
 
 #include <QLocale>
 #include <QString>
@@ -21,22 +22,6 @@ struct FreshForm {
         form.Form_Activate();
     }
 };
-
-// `english` (a number text with "." as decimal point and "," as grouping symbol) in the
-// format of the default locale: the two symbols swap where the locale writes a decimal comma.
-inline QString Loc(QStringView english)
-{
-    if (QLocale().decimalPoint() != u",")
-        return english.toString();
-    QString text = english.toString();
-    for (QChar& c : text) {
-        if (c == u'.')
-            c = u',';
-        else if (c == u',')
-            c = u'.';
-    }
-    return text;
-}
 
 // Moves the focus into `field` (which selects its whole text) and types `english` in the
 // locale's format, so that the typed text replaces what the field held.
