@@ -5,7 +5,7 @@
 //
 //   build/bench/borewise_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
 
-#include "core/Calculations.h"
+#include "calc/Calculations.h"
 #include "core/Numbers.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/FakePlatform.h"

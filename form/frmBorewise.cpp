@@ -1,6 +1,6 @@
 #include "form/frmBorewise.h"
 
-#include "core/Calculations.h"
+#include "calc/Calculations.h"
 #include "core/Messages.h"
 #include "core/Numbers.h"
 #include "fluids/FluidProperties.h"

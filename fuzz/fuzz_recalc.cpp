@@ -4,7 +4,7 @@
 // text the program wrote reads "nan" or "inf", when a result does not read back as a number,
 // or when a valid selection ends the program through FatalError.
 
-#include "core/Calculations.h"
+#include "calc/Calculations.h"
 #include "core/Numbers.h"
 #include "fluids/FluidProperties.h"
 #include "fluids/SteamTable.h"

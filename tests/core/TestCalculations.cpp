@@ -6,7 +6,7 @@
 // is the one inside the convergence band. Round trips between the modes check the same
 // equations against each other.
 
-#include "core/Calculations.h"
+#include "calc/Calculations.h"
 #include "fluids/DataChecks.h"
 #include "tests/core/CoreTest.h"
 

@@ -2,7 +2,7 @@
 // check of flow rate, differential pressure and beta ratio, the beta range warning, and the
 // states that end the program.
 
-#include "core/Calculations.h"
+#include "calc/Calculations.h"
 #include "tests/core/CoreTest.h"
 
 #include <QTest>

@@ -1,4 +1,4 @@
-#include "core/Calculations.h"
+#include "calc/Calculations.h"
 
 #include "core/Messages.h"
 #include "core/Numbers.h"
