@@ -46,6 +46,16 @@ constexpr float BetaStart = 0.5f;
 const QString BetaTooHigh =
     QStringLiteral("Flow rate is out of range (beta > 0.95).") + QStringLiteral(" Flow rate too high for pipe size.");
 const QString BetaTooLow = QStringLiteral("Flow rate is out of range (beta <= 0.0).");
+const QString FlowOutOfRange = QStringLiteral("Calculated flow rate is out of range.");
+const QString DeltaPOutOfRange = QStringLiteral("Calculated differential pressure is out of range.");
+const QString PastTopOfFlowCurve = QStringLiteral("Differential pressure is too high for the operating pressure.");
+
+// The flow of a compressible fluid goes with Y × √ΔP, which rises with ΔP only up to an
+// expansion factor Y of 2/3 and falls beyond it: there a larger differential pressure would
+// give a smaller flow, and further on a negative downstream pressure. No flow rate or beta is
+// given for an expansion factor below it; the differential pressure search stops at the same
+// point.
+constexpr double ExpansionAtTop = 2.0 / 3.0;
 
 enum class Mode { Flow, DeltaP, Beta, None };
 
@@ -119,6 +129,8 @@ void ShowFlow(CalculatorState& state, float q, const Inputs& in)
 {
     if (q <= FlowMax && q >= FlowMin)
         ShowResult(state, state.txtFlow, FmtNumberFine(Sng(double(q) / in.Qf)));
+    else
+        ShowMessage(state, FlowOutOfRange, Colour::Red);
 }
 
 void ShowDeltaP(CalculatorState& state, float h, const Inputs& in)
@@ -274,11 +286,16 @@ void FinishDeltaP(CalculatorState& state, IterationEnd end, float g, const Input
     }
 }
 
-void FinishBeta(CalculatorState& state, IterationEnd end, float g, const IterationTexts& texts)
+// Reports how a beta search at the differential pressure h and absolute pressure p ended, or
+// shows the beta found.
+void FinishBeta(CalculatorState& state, IterationEnd end, float g, float h, float p, const IterationTexts& texts)
 {
     switch (end) {
     case IterationEnd::Converged:
-        PostProcessBeta(state, g, texts.unresolved);
+        if (Expansion(h, g, p) < ExpansionAtTop)
+            ShowMessage(state, PastTopOfFlowCurve, Colour::Red);
+        else
+            PostProcessBeta(state, g, texts.unresolved);
         break;
     case IterationEnd::NegativeSquare:
         ShowMessage(state, texts.negativeSquare, texts.negativeColour);
@@ -329,6 +346,144 @@ bool BeginResult(CalculatorState& state, Mode mode, const Inputs& in)
     case Mode::None: break;
     }
     return product != 0.0;
+}
+
+
+// --- gas
+
+// The state of the gas the equations need, in internal units.
+struct GasState {
+    bool mass = false;  // a mass unit of flow, else a standard volume
+    float p = 0;        // absolute operating pressure, psi
+    float tfR = 0;      // operating temperature, °R
+    double baseRatio = 0;  // base temperature (°R) ÷ base pressure (psia)
+    float sg = 0;       // base specific gravity, air = 1
+    float rho = 0;      // operating density, lb/ft³ (mass units)
+    float z = 1;        // compressibility factor (volumetric units)
+    bool usesTemperature = true;
+
+    // The term under the square root of the volumetric equation at a differential pressure x.
+    double VolumeTerm(float x) const { return double(x) * p / (double(tfR) * sg * z); }
+    // The same for either kind of unit: x × ρ for a mass unit.
+    double RootTerm(float x) const { return mass ? double(x) * rho : VolumeTerm(x); }
+};
+
+// An unknown unit kind ends the program.
+GasState GasStateOf(CalculatorState& state, Platform& platform, const Inputs& in)
+{
+    GasState gas;
+    gas.p = AbsolutePressure(state);
+    gas.tfR = Sng(double(state.Tf) + RankineOffset);
+    const float tbR = Sng(double(state.Tb) + RankineOffset);
+    gas.baseRatio = double(tbR) / double(state.Patm);
+    gas.sg = state.SGb;
+    gas.mass = in.kind == u"M";
+    if (gas.mass) {
+        if (state.optCompDensity.value) {
+            gas.rho = state.Density;
+        } else {
+            gas.z = state.optCompZf.value ? state.Zf : 1.0f;
+            gas.rho = Sng(double(gas.p) * GasDensityConstant * gas.sg / (double(gas.tfR) * gas.z));
+        }
+    } else if (in.kind == u"V") {
+        if (state.optCompDensity.value)
+            gas.z = Sng(double(gas.p) * GasDensityConstant * gas.sg / (double(gas.tfR) * state.Density));
+        else
+            gas.z = state.optCompZf.value ? state.Zf : 1.0f;
+    } else {
+        state.Msg = QStringLiteral("Mass or Volumetric flow type not specified.");
+        FatalError(state, platform);
+    }
+    gas.usesTemperature = !(gas.mass && state.optCompDensity.value);
+    return gas;
+}
+
+// True, with the message shown, when the typed operating temperature is at or below absolute
+// zero. The typed value is compared in its own scale: -273.15 °C converted to °F in single
+// precision lies just above -459.67 °F.
+bool GasAtAbsoluteZero(CalculatorState& state, const GasState& gas)
+{
+    if (!gas.usesTemperature)
+        return false;
+    const bool celsius = state.optDegC.value;
+    const float typed = ToSingle(state.txtTf.text);
+    if (typed > (celsius ? -273.15f : -459.67f) && gas.tfR > 0.0f)
+        return false;
+    ShowMessage(state,
+                QStringLiteral("Op. Temperature must be above absolute zero (")
+                    + (celsius ? Localized(QStringLiteral("-273.15 °C")) : Localized(QStringLiteral("-459.67 °F")))
+                    + QStringLiteral(")."),
+                Colour::Yellow);
+    return true;
+}
+
+void GasFlowRate(CalculatorState& state, const Inputs& in, const GasState& gas)
+{
+    const float y = Expansion(in.h, in.beta, gas.p);
+    if (y < ExpansionAtTop) {
+        ShowMessage(state, PastTopOfFlowCurve, Colour::Red);
+        return;
+    }
+    const double k = DischargeTerm(in.beta);
+    const double b = in.beta, d = in.D;
+    float q;
+    if (gas.mass) {
+        const float w = Sng(k * MassConstant * y * b * b * d * d * std::sqrt(double(in.h) * gas.rho));
+        q = Sng(double(w) / AirBaseDensity);
+    } else {
+        q = Sng(k * VolumeConstant * y * b * b * d * d * gas.baseRatio * std::sqrt(gas.VolumeTerm(in.h)));
+    }
+    ShowFlow(state, q, in);
+}
+
+// The quotient of the gas iterations from the squared diameter s: t = √s and q = t ÷ D in
+// single precision; false when s is negative.
+bool GasQuotient(float s, float d, double& q)
+{
+    if (s < 0.0f)
+        return false;
+    const float t = Sng(std::sqrt(double(s)));
+    q = Sng(double(t) / d);
+    return true;
+}
+
+void GasDeltaP(CalculatorState& state, const Inputs& in, const GasState& gas)
+{
+    const double k = DischargeTerm(in.beta);
+    const double b = in.beta;
+    float a;
+    if (gas.mass) {
+        const float w = Sng(AirBaseDensity * in.Q);
+        a = Sng(double(w) / (k * MassConstant * b * b));
+    } else {
+        a = Sng(double(in.Q) / (k * VolumeConstant * b * b * gas.baseRatio));
+    }
+    const auto quotient = [&](float g, double& q) {
+        const float y = Expansion(g, in.beta, gas.p);
+        return y != 0.0f && GasQuotient(Sng(double(a) / (double(y) * std::sqrt(gas.RootTerm(g)))), in.D, q);
+    };
+    float g;
+    const IterationEnd end = Solve(DeltaPStart, false, DeltaPUpper(gas.p, in.beta), GasBand, quotient, g);
+    FinishDeltaP(state, end, g, in, GasDeltaPTexts);
+}
+
+void GasBeta(CalculatorState& state, const Inputs& in, const GasState& gas)
+{
+    float a;
+    if (gas.mass) {
+        const float w = Sng(AirBaseDensity * in.Q);
+        a = Sng(double(w) / (std::sqrt(double(in.h) * gas.rho) * MassConstant));
+    } else {
+        a = Sng(double(in.Q) / (gas.baseRatio * VolumeConstant * std::sqrt(gas.VolumeTerm(in.h))));
+    }
+    const auto quotient = [&](float g, double& q) {
+        const double k = DischargeTerm(g);
+        const float y = Expansion(in.h, g, gas.p);
+        return y != 0.0f && GasQuotient(Sng(double(a) / (double(y) * k * double(g) * double(g))), in.D, q);
+    };
+    float g;
+    const IterationEnd end = Solve(BetaStart, true, BetaMax, GasBand, quotient, g);
+    FinishBeta(state, end, g, in.h, gas.p, GasBetaTexts);
 }
 
 }  // namespace
@@ -472,6 +627,8 @@ void OrificeCalcLiquid(CalculatorState& state, Platform& platform)
         const float h = Sng(root * root / sgf);
         if (h <= DeltaPMax)
             ShowDeltaP(state, h, in);
+        else
+            ShowMessage(state, DeltaPOutOfRange, Colour::Red);
         break;
     }
     case Mode::Beta: {
@@ -503,8 +660,12 @@ void OrificeCalcSteam(CalculatorState& state, Platform& platform)
     const double b = in.beta, d = in.D;
     switch (mode) {
     case Mode::Flow: {
+        const float y = Expansion(in.h, in.beta, p);
+        if (y < ExpansionAtTop) {
+            ShowMessage(state, PastTopOfFlowCurve, Colour::Red);
+            break;
+        }
         const double k = DischargeTerm(in.beta);
-        const double y = Expansion(in.h, in.beta, p);
         const float w = Sng(k * MassConstant * y * b * b * d * d * std::sqrt(double(in.h) * rho));
         ShowFlow(state, w, in);
         break;
@@ -542,7 +703,7 @@ void OrificeCalcSteam(CalculatorState& state, Platform& platform)
         };
         float g;
         const IterationEnd end = Solve(BetaStart, true, BetaMax, SteamBetaBand, quotient, g);
-        FinishBeta(state, end, g, SteamBetaTexts);
+        FinishBeta(state, end, g, in.h, p, SteamBetaTexts);
         break;
     }
     case Mode::None:
@@ -553,118 +714,18 @@ void OrificeCalcSteam(CalculatorState& state, Platform& platform)
 void OrificeCalcGas(CalculatorState& state, Platform& platform)
 {
     const Inputs in = ReadInputs(state, true);
-
-    const float p = AbsolutePressure(state);
-    const float tfR = Sng(double(state.Tf) + RankineOffset);
-    const float tbR = Sng(double(state.Tb) + RankineOffset);
-    const float pb = state.Patm;
-    const float sg = state.SGb;
-    const bool mass = in.kind == u"M";
-    float rho = 0, z = 1;
-    if (mass) {
-        if (state.optCompDensity.value) {
-            rho = state.Density;
-        } else {
-            z = state.optCompZf.value ? state.Zf : 1.0f;
-            rho = Sng(double(p) * GasDensityConstant * sg / (double(tfR) * z));
-        }
-    } else if (in.kind == u"V") {
-        if (state.optCompDensity.value)
-            z = Sng(double(p) * GasDensityConstant * sg / (double(tfR) * state.Density));
-        else
-            z = state.optCompZf.value ? state.Zf : 1.0f;
-    } else {
-        state.Msg = QStringLiteral("Mass or Volumetric flow type not specified.");
-        FatalError(state, platform);
-    }
-    const bool usesTemperature = !(mass && state.optCompDensity.value);
+    const GasState gas = GasStateOf(state, platform, in);
 
     const Mode mode = SelectedMode(state);
     if (mode == Mode::None)
         NoMode(state, platform);
-    if (!BeginResult(state, mode, in))
+    if (!BeginResult(state, mode, in) || GasAtAbsoluteZero(state, gas))
         return;
-    if (usesTemperature && !(tfR > 0.0f)) {
-        // Below absolute zero the gas equations have no value at all.
-        ShowMessage(state,
-                    QStringLiteral("Op. Temperature must be above absolute zero (")
-                        + (state.optDegC.value ? Localized(QStringLiteral("-273.15 °C")) : Localized(QStringLiteral("-459.67 °F")))
-                        + QStringLiteral(")."),
-                    Colour::Yellow);
-        return;
-    }
-
-    const double b = in.beta, d = in.D;
-    const double baseRatio = double(tbR) / double(pb);
-    // The term under the square root of the volumetric equation at a differential pressure x.
-    const auto volumeTerm = [&](float x) { return double(x) * p / (double(tfR) * sg * z); };
     switch (mode) {
-    case Mode::Flow: {
-        const double k = DischargeTerm(in.beta);
-        const double y = Expansion(in.h, in.beta, p);
-        float q;
-        if (mass) {
-            const float w = Sng(k * MassConstant * y * b * b * d * d * std::sqrt(double(in.h) * rho));
-            q = Sng(double(w) / AirBaseDensity);
-        } else {
-            q = Sng(k * VolumeConstant * y * b * b * d * d * baseRatio * std::sqrt(volumeTerm(in.h)));
-        }
-        ShowFlow(state, q, in);
-        break;
-    }
-    case Mode::DeltaP: {
-        const double k = DischargeTerm(in.beta);
-        float a;
-        if (mass) {
-            const float w = Sng(AirBaseDensity * in.Q);
-            a = Sng(double(w) / (k * MassConstant * b * b));
-        } else {
-            a = Sng(double(in.Q) / (k * VolumeConstant * b * b * baseRatio));
-        }
-        const auto quotient = [&](float g, double& q) {
-            const float y = Expansion(g, in.beta, p);
-            if (y == 0.0f)
-                return false;
-            const double v = mass ? double(g) * rho : volumeTerm(g);
-            const float s = Sng(double(a) / (double(y) * std::sqrt(v)));
-            if (s < 0.0f)
-                return false;
-            const float t = Sng(std::sqrt(double(s)));
-            q = Sng(double(t) / d);
-            return true;
-        };
-        float g;
-        const IterationEnd end = Solve(DeltaPStart, false, DeltaPUpper(p, in.beta), GasBand, quotient, g);
-        FinishDeltaP(state, end, g, in, GasDeltaPTexts);
-        break;
-    }
-    case Mode::Beta: {
-        float a;
-        if (mass) {
-            const float w = Sng(AirBaseDensity * in.Q);
-            a = Sng(double(w) / (std::sqrt(double(in.h) * rho) * MassConstant));
-        } else {
-            a = Sng(double(in.Q) / (baseRatio * VolumeConstant * std::sqrt(volumeTerm(in.h))));
-        }
-        const auto quotient = [&](float g, double& q) {
-            const double k = DischargeTerm(g);
-            const float y = Expansion(in.h, g, p);
-            if (y == 0.0f)
-                return false;
-            const float s = Sng(double(a) / (double(y) * k * double(g) * double(g)));
-            if (s < 0.0f)
-                return false;
-            const float t = Sng(std::sqrt(double(s)));
-            q = Sng(double(t) / d);
-            return true;
-        };
-        float g;
-        const IterationEnd end = Solve(BetaStart, true, BetaMax, GasBand, quotient, g);
-        FinishBeta(state, end, g, GasBetaTexts);
-        break;
-    }
-    case Mode::None:
-        break;
+    case Mode::Flow: GasFlowRate(state, in, gas); break;
+    case Mode::DeltaP: GasDeltaP(state, in, gas); break;
+    case Mode::Beta: GasBeta(state, in, gas); break;
+    case Mode::None: break;
     }
 }
 

@@ -27,6 +27,9 @@ const QString SteamDeltaPUnresolved = u"Unable to resolve Differential Pressure 
 const QString SteamBetaUnresolved = u"Unable to resolve Beta Ratio for conditions."_s;
 const QString GasDeltaPUnresolved = u"Unable to resolve differential pressure for conditions."_s;
 const QString GasBetaUnresolved = u"Unable to resolve beta for conditions."_s;
+const QString PastTheTop = u"Differential pressure is too high for the operating pressure."_s;
+const QString FlowOutOfRange = u"Calculated flow rate is out of range."_s;
+const QString DeltaPOutOfRange = u"Calculated differential pressure is out of range."_s;
 const QString None;
 
 // Fluid data each table row starts from: 2-inch schedule 40 pipe (2.067 inches) and the flow
@@ -76,6 +79,10 @@ private slots:
     void gas() { Recalculate(); }
     void iterationsResolvedByTheSearch_data();
     void iterationsResolvedByTheSearch() { Recalculate(); }
+    void pastTheTopOfTheFlowCurve_data();
+    void pastTheTopOfTheFlowCurve() { Recalculate(); }
+    void resultOutOfRange_data();
+    void resultOutOfRange() { Recalculate(); }
     void gasBelowAbsoluteZero_data();
     void gasBelowAbsoluteZero() { Recalculate(); }
     void roundTrips_data();
@@ -143,12 +150,6 @@ void TestCalculations::liquid_data()
          Colour::LightGrey},
         {"the same as 1 bar", "L", Water + u"optCalcFR; txtDeltaP=1; cboDeltaPunit=5; txtBeta=0.5"_s, "75.18", None,
          Colour::LightGrey},
-        {"flow below the smallest shown", "L", Water + u"optCalcFR; txtDeltaP=1e-14; txtBeta=0.5"_s, "", None,
-         Colour::LightGrey},
-        {"differential pressure above the largest shown", "L", Water + u"optCalcDP; txtFlow=1000000; txtBeta=0.5"_s,
-         "", None, Colour::LightGrey},
-        {"pipe diameter not entered yet", "L", Water + u"optCalcFR; txtDeltaP=100; txtBeta=0.5; userD=0"_s, "", None,
-         Colour::LightGrey},
         {"beta above 0.95", "L", Water + u"optCalcBeta; txtFlow=400; txtDeltaP=100"_s, "", BetaTooHigh, Colour::Red},
         {"beta rounds to 0", "L", Water + u"optCalcBeta; txtFlow=1e-12; txtDeltaP=100"_s, "", BetaTooLow,
          Colour::Red},
@@ -187,8 +188,6 @@ void TestCalculations::steam_data()
         {"differential pressure in Pa to the last digit", "S",
          u"optCalcDP; txtFlow=298962; txtBeta=0.6; txtPf=1000; txtDensity=2.2801; pipe=8/0; cboDeltaPunit=8"_s,
          "361,193", None, Colour::LightGrey},
-        {"negative expansion factor gives no flow", "S",
-         u"optCalcFR; txtDeltaP=2000; txtBeta=0.5; txtPf=0; txtDensity=0.03738"_s, "", None, Colour::LightGrey},
         {"differential pressure, flow too high", "S", Steam100 + u"optCalcDP; txtFlow=5000; txtBeta=0.5"_s, "",
          DeltaPTooHigh, Colour::Red},
         {"differential pressure unresolved", "S",
@@ -289,9 +288,6 @@ void TestCalculations::iterationsResolvedByTheSearch_data()
         {"steam: the flow of 34.74 inches at 2 psia", "S",
          u"optCalcFR; txtDeltaP=34.74; txtBeta=0.3; txtPf=2; optPabsolute; txtDensity=0.25704"_s, "199.0", None,
          Colour::LightGrey},
-        {"steam: beta where a larger iterate stops the flow", "S",
-         u"optCalcBeta; txtFlow=99; txtDeltaP=400; txtPf=5; optPabsolute; txtDensity=0.25704"_s, "0.37801", None,
-         Colour::LightGrey},
         {"gas: flow rate at beta 0.88", "G", Air100 + u"optCalcFR; txtDeltaP=100; txtBeta=0.88"_s, "2,691,310", Warning,
          Colour::Yellow},
         {"gas: beta 0.88 back from it", "G", Air100 + u"optCalcBeta; txtFlow=2691310; txtDeltaP=100"_s, "0.88000",
@@ -307,6 +303,70 @@ void TestCalculations::iterationsResolvedByTheSearch_data()
         {"gas: the flow of 122.8 inches at 5 psia", "G",
          u"optCalcFR; txtDeltaP=122.8; txtBeta=0.5; txtTf=60; txtPf=5; optPabsolute; txtGasSGb=1"_s, "94,086", None,
          Colour::LightGrey},
+    });
+}
+
+// Y × √ΔP, and with it the flow of steam or gas, is largest at an expansion factor of 2/3: at
+// 14.7 psia and beta 0.5 at 408.67 inches of water. Beyond it the flow-rate and beta modes
+// give no result, as the differential pressure mode finds none there.
+void TestCalculations::pastTheTopOfTheFlowCurve_data()
+{
+    const QString gas0 = u"txtTf=60; txtPf=0; txtGasSGb=0.6; "_s;  // 14.7 psia
+    Columns();
+    AddRows({
+        {"gas: 400 inches, below the top", "G", gas0 + u"optCalcFR; txtDeltaP=400; txtBeta=0.5"_s, "358,951", None,
+         Colour::LightGrey},
+        {"gas: 408 inches, just below the top", "G", gas0 + u"optCalcFR; txtDeltaP=408; txtBeta=0.5"_s, "359,012", None,
+         Colour::LightGrey},
+        {"gas: 409 inches, just past the top", "G", gas0 + u"optCalcFR; txtDeltaP=409; txtBeta=0.5"_s, "", PastTheTop,
+         Colour::Red},
+        {"gas: 1000 inches", "G", gas0 + u"optCalcFR; txtDeltaP=1000; txtBeta=0.5"_s, "", PastTheTop, Colour::Red},
+        {"gas: 1200 inches", "G", gas0 + u"optCalcFR; txtDeltaP=1200; txtBeta=0.5"_s, "", PastTheTop, Colour::Red},
+        {"gas: the differential pressure of the flow 1000 inches gave", "G",
+         gas0 + u"optCalcDP; txtFlow=155289; txtBeta=0.5"_s, "36.07", None, Colour::LightGrey},
+        {"gas: beta at 1000 inches", "G", gas0 + u"optCalcBeta; txtFlow=155289; txtDeltaP=1000"_s, "", PastTheTop,
+         Colour::Red},
+        // The differential pressure found is the one below the top, and its beta is the 0.5 given.
+        {"gas: beta at 36.07 inches", "G", gas0 + u"optCalcBeta; txtFlow=155289; txtDeltaP=36.07"_s, "0.50001", None,
+         Colour::LightGrey},
+        {"gas: pounds per hour past the top", "G",
+         gas0 + u"optCalcFR; txtDeltaP=1000; txtBeta=0.5; cboFlowUnit=1; cboTimeUnit=1"_s, "", PastTheTop,
+         Colour::Red},
+        {"steam: negative expansion factor", "S",
+         u"optCalcFR; txtDeltaP=2000; txtBeta=0.5; txtPf=0; txtDensity=0.03738"_s, "", PastTheTop, Colour::Red},
+        {"steam: flow rate just below the top", "S",
+         u"optCalcFR; txtDeltaP=408; txtBeta=0.5; txtPf=0; txtDensity=0.03738"_s, "619.0", None, Colour::LightGrey},
+        {"steam: flow rate just past the top", "S",
+         u"optCalcFR; txtDeltaP=409; txtBeta=0.5; txtPf=0; txtDensity=0.03738"_s, "", PastTheTop, Colour::Red},
+        {"steam: beta where a larger iterate stops the flow", "S",
+         u"optCalcBeta; txtFlow=99; txtDeltaP=400; txtPf=5; optPabsolute; txtDensity=0.25704"_s, "", PastTheTop,
+         Colour::Red},
+    });
+}
+
+// A result outside the range shown leaves the field empty with a message on red; only a value
+// the mode needs being 0 (data not complete yet) stays silent.
+void TestCalculations::resultOutOfRange_data()
+{
+    Columns();
+    AddRows({
+        {"liquid: flow rate at 1e30 inches", "L", Water + u"optCalcFR; txtDeltaP=1e30; txtBeta=0.5"_s, "",
+         FlowOutOfRange, Colour::Red},
+        {"liquid: flow below the smallest shown", "L", Water + u"optCalcFR; txtDeltaP=1e-14; txtBeta=0.5"_s, "",
+         FlowOutOfRange, Colour::Red},
+        {"liquid: differential pressure of 1e12 gallons per minute", "L",
+         Water + u"optCalcDP; txtFlow=1e12; txtBeta=0.5"_s, "", DeltaPOutOfRange, Colour::Red},
+        {"liquid: differential pressure above the largest shown", "L",
+         Water + u"optCalcDP; txtFlow=1000000; txtBeta=0.5"_s, "", DeltaPOutOfRange, Colour::Red},
+        {"steam: flow rate above the largest shown", "S",
+         u"optCalcFR; txtDeltaP=100; txtBeta=0.6; txtPf=100; txtDensity=1e14; pipe=42/0"_s, "", FlowOutOfRange,
+         Colour::Red},
+        {"gas: flow below the smallest shown", "G", Air100 + u"optCalcFR; txtDeltaP=1e-30; txtBeta=0.2"_s, "",
+         FlowOutOfRange, Colour::Red},
+        {"pipe diameter not entered yet: silent", "L", Water + u"optCalcFR; txtDeltaP=100; txtBeta=0.5; userD=0"_s,
+         "", None, Colour::LightGrey},
+        {"gas pipe diameter not entered yet: silent", "G", Air100 + u"optCalcDP; txtFlow=100; txtBeta=0.5; userD=0"_s,
+         "", None, Colour::LightGrey},
     });
 }
 
@@ -331,6 +391,17 @@ void TestCalculations::gasBelowAbsoluteZero_data()
         row("differential pressure at -273.16 °C",
             "optCalcDP; txtFlow=570361; txtBeta=0.5; txtTf=-273.16; optDegC; txtPf=100; txtGasSGb=1", "", c,
             Colour::Yellow);
+        // -273.15 °C is -459.66998 °F in single precision, just above -459.67 °F: the typed
+        // value is held against the limit of its own scale.
+        row("flow rate at -273.15 °C", "optCalcFR; txtDeltaP=100; txtBeta=0.5; txtTf=-273.15; optDegC; txtPf=100; "
+            "txtGasSGb=1", "", c, Colour::Yellow);
+        row("beta at -273.15 °C",
+            "optCalcBeta; txtFlow=570361; txtDeltaP=100; txtTf=-273.15; optDegC; txtPf=100; txtGasSGb=1", "", c,
+            Colour::Yellow);
+        row("flow rate just above absolute zero in °C", "optCalcFR; txtDeltaP=100; txtBeta=0.5; txtTf=-273.14; "
+            "optDegC; txtPf=100; txtGasSGb=1", "97,016,016", None, Colour::LightGrey);
+        row("flow rate just above absolute zero in °F", "optCalcFR; txtDeltaP=100; txtBeta=0.5; txtTf=-459.66; "
+            "txtPf=100; txtGasSGb=1", "130,044,912", None, Colour::LightGrey);
         row("mass unit with a typed density", "optCalcFR; txtDeltaP=100; txtBeta=0.5; txtTf=-500; txtPf=100; "
             "txtGasSGb=1; cboFlowUnit=2; cboTimeUnit=1; optCompDensity; txtZf=8; cboZfDensityUnit=1",
             "753.7", None, Colour::LightGrey);
