@@ -2,7 +2,8 @@
 # Installs what the build and the tests need on a fresh Debian machine (idempotent).
 set -euo pipefail
 packages=(cmake ninja-build g++ qt6-base-dev libbenchmark-dev libcsv-dev locales
-          xvfb xauth xdotool imagemagick poppler-utils fonts-liberation fonts-dejavu-core)
+          xvfb xauth xdotool imagemagick poppler-utils fonts-liberation fonts-dejavu-core
+          desktop-file-utils)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
