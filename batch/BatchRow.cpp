@@ -127,6 +127,234 @@ int Unit(const Cells& cells, Column c, const Catalogue& catalogue, const QString
 enum FlowTypeWord { Liquid, Steam, Gas };
 enum ModeWord { FlowMode, DeltaPMode, BetaMode };
 
+// The choices of a row, read and checked before anything is entered.
+struct Choices {
+    int flowType = Gas, mode = BetaMode;
+    int sgSource = 0, steamState = 0, densitySource = 0, temperatureScale = 0, pressureRef = 0, compressibility = 0;
+    int flowUnit = -1, timeUnit = -1, dpUnit = -1, pressureUnit = -1, densityUnit = -1, zfDensityUnit = -1,
+        pipeIDUnit = -1, boreUnit = -1;
+    int sizeRow = -1, scheduleRow = -1;
+    bool userPipe = false;
+};
+
+void ReadWords(const Cells& cells, Choices& row, QStringList& errors)
+{
+    row.flowType = Word(cells, Column::flow_type, {u"liquid"_s, u"steam"_s, u"gas"_s}, Gas, errors);
+    row.mode = Word(cells, Column::calculate, {u"flow"_s, u"dp"_s, u"beta"_s}, BetaMode, errors);
+    row.sgSource = Word(cells, Column::sg_source, {u"user"_s, u"density"_s}, 0, errors);
+    row.steamState = Word(cells, Column::steam_state, {u"saturated"_s, u"superheated"_s}, 0, errors);
+    row.densitySource = Word(cells, Column::density_source, {u"user"_s, u"table"_s}, 0, errors);
+    row.temperatureScale = Word(cells, Column::temperature_scale, {u"F"_s, u"C"_s}, 0, errors);
+    row.pressureRef = Word(cells, Column::pressure_ref, {u"gauge"_s, u"absolute"_s}, 0, errors);
+    row.compressibility = Word(cells, Column::compressibility, {u"none"_s, u"density"_s, u"zf"_s}, 0, errors);
+}
+
+void ReadUnits(const Cells& cells, Choices& row, QStringList& errors)
+{
+    const QString flowTypeCode = row.flowType == Liquid ? u"L"_s : row.flowType == Steam ? u"S"_s : u"G"_s;
+    const QString flowTypeName = row.flowType == Liquid ? u"liquid"_s : row.flowType == Steam ? u"steam"_s : u"gas"_s;
+    row.flowUnit = Unit(cells, Column::flow_unit, FlowUnitCatalogue(flowTypeCode),
+                        QStringLiteral("a flow unit of ") + flowTypeName, errors);
+    row.timeUnit = Unit(cells, Column::time_unit, TimeUnitCatalogue(), u"a time unit"_s, errors);
+    row.dpUnit = Unit(cells, Column::dp_unit, DeltaPUnitCatalogue(), u"a differential pressure unit"_s, errors);
+    row.pressureUnit = Unit(cells, Column::pressure_unit, PressUnitCatalogue(), u"a pressure unit"_s, errors);
+    row.densityUnit = Unit(cells, Column::density_unit, DensityUnitCatalogue(), u"a density unit"_s, errors);
+    row.zfDensityUnit = Unit(cells, Column::zf_density_unit, DensityUnitCatalogue(), u"a density unit"_s, errors);
+    row.pipeIDUnit = Unit(cells, Column::pipe_id_unit, PipeIDUnitCatalogue(), u"a pipe ID unit"_s, errors);
+    row.boreUnit = Unit(cells, Column::bore_unit, PipeIDUnitCatalogue(), u"a bore unit"_s, errors);
+}
+
+// The nominal size and either a schedule or a pipe_id.
+void ReadPipe(const Cells& cells, Choices& row, QStringList& errors)
+{
+    const QString size = cells[Column::nominal_size].value_or(u"2"_s).trimmed();
+    row.sizeRow = NomSizeIndex(size);
+    const std::optional<QString> schedule = cells[Column::schedule];
+    const bool pipeID = cells[Column::pipe_id].has_value();
+    row.userPipe = pipeID;
+    if (row.sizeRow < 0) {
+        QStringList sizes;
+        for (const CatalogueRow& r : NomSizeRows(1.0f))
+            sizes << r.text;
+        errors << QStringLiteral("nominal_size: ") + Quoted(size) + QStringLiteral(" is not a nominal size (")
+                      + QuotedList(sizes) + u')';
+    } else if (schedule) {
+        const QStringList designations = ScheduleDesignations(size);
+        if (FindRow({UserEnteredRow}, *schedule) == 0) {
+            row.userPipe = true;
+            if (!pipeID)
+                errors << QStringLiteral("pipe_id: required with schedule ") + Quoted(UserEnteredRow);
+        } else {
+            row.scheduleRow = FindRow(designations, *schedule);
+            if (row.scheduleRow < 0)
+                errors << QStringLiteral("schedule: ") + Quoted(*schedule) + QStringLiteral(" is not a schedule of ")
+                              + size + QStringLiteral(" (") + QuotedList(designations + QStringList{UserEnteredRow})
+                              + u')';
+            else if (pipeID)
+                errors << QStringLiteral("schedule and pipe_id: give one of them, not both");
+        }
+    }
+}
+
+// Numbers have a decimal point and no digit grouping: a comma is refused, since the English
+// reading of "1,000" as a thousand is a factor of 1000 for a user who writes 1,000 for 1. A
+// pipe_id must be a number above 0, as the window asks.
+void ReadNumbers(const Cells& cells, QStringList& errors)
+{
+    static const Column numeric[] = {Column::flow,    Column::dp,       Column::beta,        Column::bore,
+                                     Column::pipe_id, Column::sg_flowing, Column::sg_base,   Column::density,
+                                     Column::temperature, Column::pressure, Column::gas_sg, Column::zf};
+    for (const Column c : numeric) {
+        const std::optional<QString> cell = cells[c];
+        if (!cell)
+            continue;
+        const QString name = QString::fromLatin1(ColumnNames[int(c)]) + QStringLiteral(": ") + Quoted(*cell);
+        float value;
+        if (cell->contains(u','))
+            errors << name + QStringLiteral(" has a comma: numbers are written with a decimal point and no digit "
+                                            "grouping");
+        else if (c != Column::pipe_id)
+            continue;
+        else if (!ReadSingle(cell->trimmed(), value))
+            errors << name + QStringLiteral(" is not a number");
+        else if (!(value > 0))
+            errors << name + QStringLiteral(" must be greater than 0");
+    }
+}
+
+// Reads every choice of the row; the errors found, empty when there are none.
+QStringList ReadChoices(const Cells& cells, Choices& row)
+{
+    QStringList errors;
+    ReadWords(cells, row, errors);
+    ReadUnits(cells, row, errors);
+    ReadPipe(cells, row, errors);
+    ReadNumbers(cells, errors);
+    if (cells[Column::beta] && cells[Column::bore])
+        errors << QStringLiteral("beta and bore: give one of them, not both");
+    if (row.flowType == Steam && row.densitySource == 1 && row.steamState == 1)
+        errors << QStringLiteral("density_source: 'table' is for saturated steam only");
+    return errors;
+}
+
+// Enters cells into the window with the focus on no input field, so that no focus-stage
+// message is produced.
+struct Entry {
+    frmBorewise& form;
+    const Cells& cells;
+
+    void NoFocus() { form.focus = ControlId::None; }
+    void Select(ComboBox& combo, int index)
+    {
+        NoFocus();
+        if (index >= 0)
+            form.Select(combo, index);
+    }
+    void Option(OptionButton& button)
+    {
+        NoFocus();
+        form.Select(button);
+    }
+    void Write(Column c, TextField& field, bool used)
+    {
+        NoFocus();
+        if (const std::optional<QString> text = cells[c]; text && used)
+            form.SetText(field, *text);
+    }
+};
+
+// The flow type and mode, the options and the units, as a user would choose them.
+void EnterOptions(Entry& entry, const Choices& row)
+{
+    frmBorewise& form = entry.form;
+    const Cells& cells = entry.cells;
+    const bool liquid = row.flowType == Liquid, steam = row.flowType == Steam, gas = row.flowType == Gas;
+    entry.Option(liquid ? form.optLiquid : steam ? form.optSteam : form.optGas);
+    entry.Option(row.mode == FlowMode ? form.optCalcFR : row.mode == DeltaPMode ? form.optCalcDP : form.optCalcBeta);
+    if (liquid && cells[Column::sg_source])
+        entry.Option(row.sgSource == 1 ? form.optSgCalc : form.optSgUser);
+    if (steam && cells[Column::steam_state])
+        entry.Option(row.steamState == 1 ? form.optSuperheated : form.optSaturated);
+    if (steam && cells[Column::density_source])
+        entry.Option(row.densitySource == 1 ? form.optSteamTbl : form.optSteamUser);
+    if (gas && cells[Column::temperature_scale])
+        entry.Option(row.temperatureScale == 1 ? form.optDegC : form.optDegF);
+    if ((steam || gas) && cells[Column::pressure_ref])
+        entry.Option(row.pressureRef == 1 ? form.optPabsolute : form.optPgauge);
+    if (gas && cells[Column::compressibility])
+        entry.Option(row.compressibility == 2   ? form.optCompZf
+                     : row.compressibility == 1 ? form.optCompDensity
+                                                : form.optCompCorrNone);
+
+    entry.Select(form.cboFlowUnit, row.flowUnit);
+    entry.Select(form.cboTimeUnit, row.timeUnit);
+    entry.Select(form.cboDeltaPunit, row.dpUnit);
+    entry.Select(form.cboPressUnit, steam || gas ? row.pressureUnit : -1);
+    entry.Select(form.cboDensityUnit, (liquid && form.optSgCalc.value) || steam ? row.densityUnit : -1);
+    entry.Select(form.cboZfDensityUnit, gas && form.optCompDensity.value ? row.zfDensityUnit : -1);
+    entry.Select(form.cboPipeIDUnit, row.pipeIDUnit);
+    entry.Select(form.cboOriBoreUnit, row.boreUnit);
+}
+
+// Enters the row into `form` as a user would: the choices, the pipe, then the values. False
+// when the window refused the row's pipe_id.
+bool EnterRow(frmBorewise& form, BatchPlatform& platform, const Cells& cells, const Choices& row)
+{
+    Entry entry{form, cells};
+    EnterOptions(entry, row);
+
+    entry.Select(form.cboNomSize, row.sizeRow);
+    if (row.userPipe) {
+        platform.pipeID = cells[Column::pipe_id]->trimmed();
+        const int userRow = int(form.cboPipeID.rows.size()) - 1;
+        entry.Select(form.cboPipeID, userRow);
+        // A refused entry moves the selection off the user-entered row.
+        if (form.cboPipeID.index != userRow)
+            return false;
+    } else {
+        entry.Select(form.cboPipeID, row.scheduleRow < 0 ? 0 : row.scheduleRow);
+    }
+
+    const bool liquid = row.flowType == Liquid, steam = row.flowType == Steam, gas = row.flowType == Gas;
+    const bool densityUsed = (liquid && form.optSgCalc.value) || (steam && !form.optSteamTbl.value);
+    entry.Write(Column::flow, form.txtFlow, row.mode != FlowMode);
+    entry.Write(Column::dp, form.txtDeltaP, row.mode != DeltaPMode);
+    entry.Write(Column::beta, form.txtBeta, row.mode != BetaMode);
+    if (const std::optional<QString> bore = cells[Column::bore]; bore && row.mode != BetaMode) {
+        // Only a bore typed in its own field derives the beta.
+        form.focus = ControlId::txtOriBoreDia;
+        form.SetText(form.txtOriBoreDia, *bore);
+    }
+    entry.Write(Column::sg_flowing, form.txtSGf, liquid && !form.optSgCalc.value);
+    entry.Write(Column::sg_base, form.txtSGb, liquid && form.txtSGb.visible);
+    entry.Write(Column::density, form.txtDensity, densityUsed);
+    entry.Write(Column::temperature, form.txtTf, gas);
+    entry.Write(Column::pressure, form.txtPf, steam || gas);
+    entry.Write(Column::gas_sg, form.txtGasSGb, gas);
+    entry.Write(Column::zf, form.txtZf, gas && form.txtZf.visible);
+    entry.NoFocus();
+    return true;
+}
+
+// The window's end state as output cells.
+void ReadEndState(frmBorewise& form, const BatchPlatform& platform, int mode, RowOutput& out)
+{
+    out.result = mode == FlowMode ? form.txtFlow.text : mode == DeltaPMode ? form.txtDeltaP.text : form.txtBeta.text;
+    out.beta = form.txtBeta.text;
+    out.bore = form.txtOriBoreDia.text;
+    out.message = form.lblMsg.caption;
+    out.messageColour = form.lblMsg.back == Colour::Red      ? u"red"_s
+                        : form.lblMsg.back == Colour::Yellow ? u"yellow"_s
+                                                             : u"grey"_s;
+    out.plateDeflectionWarning = form.EffectivelyVisible(ControlId::fraPlateThicknessWarning) ? u"yes"_s : u"no"_s;
+    const bool compressibilityShown =
+        form.FlowType == u"G" && form.EffectivelyVisible(ControlId::fraZfCompWarning);
+    out.compressibilityWarning = !compressibilityShown                          ? u"none"_s
+                                 : form.fraZfCompWarning.back == Colour::Red ? u"red"_s
+                                                                             : u"yellow"_s;
+    out.notice = platform.notices.join(QStringLiteral("; "));
+}
+
 }  // namespace
 
 const char* ColumnName(Column column) { return ColumnNames[std::size_t(column)]; }
@@ -173,69 +401,9 @@ RowOutput RunRow(const Header& header, const std::vector<std::string>& record)
         return out;
     }
 
-    // Check every word, unit, size and designation before anything is applied.
-    QStringList errors;
-    const int flowType = Word(cells, Column::flow_type, {u"liquid"_s, u"steam"_s, u"gas"_s}, Gas, errors);
-    const int mode = Word(cells, Column::calculate, {u"flow"_s, u"dp"_s, u"beta"_s}, BetaMode, errors);
-    const int sgSource = Word(cells, Column::sg_source, {u"user"_s, u"density"_s}, 0, errors);
-    const int steamState = Word(cells, Column::steam_state, {u"saturated"_s, u"superheated"_s}, 0, errors);
-    const int densitySource = Word(cells, Column::density_source, {u"user"_s, u"table"_s}, 0, errors);
-    const int temperatureScale = Word(cells, Column::temperature_scale, {u"F"_s, u"C"_s}, 0, errors);
-    const int pressureRef = Word(cells, Column::pressure_ref, {u"gauge"_s, u"absolute"_s}, 0, errors);
-    const int compressibility = Word(cells, Column::compressibility, {u"none"_s, u"density"_s, u"zf"_s}, 0, errors);
-
-    const QString flowTypeCode = flowType == Liquid ? u"L"_s : flowType == Steam ? u"S"_s : u"G"_s;
-    const QString flowTypeName = flowType == Liquid ? u"liquid"_s : flowType == Steam ? u"steam"_s : u"gas"_s;
-    const int flowUnit = Unit(cells, Column::flow_unit, FlowUnitCatalogue(flowTypeCode),
-                              QStringLiteral("a flow unit of ") + flowTypeName, errors);
-    const int timeUnit = Unit(cells, Column::time_unit, TimeUnitCatalogue(), u"a time unit"_s, errors);
-    const int dpUnit =
-        Unit(cells, Column::dp_unit, DeltaPUnitCatalogue(), u"a differential pressure unit"_s, errors);
-    const int pressureUnit =
-        Unit(cells, Column::pressure_unit, PressUnitCatalogue(), u"a pressure unit"_s, errors);
-    const int densityUnit =
-        Unit(cells, Column::density_unit, DensityUnitCatalogue(), u"a density unit"_s, errors);
-    const int zfDensityUnit =
-        Unit(cells, Column::zf_density_unit, DensityUnitCatalogue(), u"a density unit"_s, errors);
-    const int pipeIDUnit =
-        Unit(cells, Column::pipe_id_unit, PipeIDUnitCatalogue(), u"a pipe ID unit"_s, errors);
-    const int boreUnit = Unit(cells, Column::bore_unit, PipeIDUnitCatalogue(), u"a bore unit"_s, errors);
-
-    const QString size = cells[Column::nominal_size].value_or(u"2"_s).trimmed();
-    const int sizeRow = NomSizeIndex(size);
-    int scheduleRow = -1;
-    const std::optional<QString> schedule = cells[Column::schedule];
-    const std::optional<QString> pipeID = cells[Column::pipe_id];
-    bool userPipe = pipeID.has_value();
-    if (sizeRow < 0) {
-        QStringList sizes;
-        for (const CatalogueRow& r : NomSizeRows(1.0f))
-            sizes << r.text;
-        errors << QStringLiteral("nominal_size: ") + Quoted(size) + QStringLiteral(" is not a nominal size (")
-                      + QuotedList(sizes) + u')';
-    } else if (schedule) {
-        const QStringList designations = ScheduleDesignations(size);
-        if (FindRow({UserEnteredRow}, *schedule) == 0) {
-            userPipe = true;
-            if (!pipeID)
-                errors << QStringLiteral("pipe_id: required with schedule ") + Quoted(UserEnteredRow);
-        } else {
-            scheduleRow = FindRow(designations, *schedule);
-            if (scheduleRow < 0)
-                errors << QStringLiteral("schedule: ") + Quoted(*schedule) + QStringLiteral(" is not a schedule of ")
-                              + size + QStringLiteral(" (") + QuotedList(designations + QStringList{UserEnteredRow})
-                              + u')';
-            else if (pipeID)
-                errors << QStringLiteral("schedule and pipe_id: give one of them, not both");
-        }
-    }
-    if (pipeID && !IsNumeric(*pipeID))
-        errors << QStringLiteral("pipe_id: ") + Quoted(*pipeID) + QStringLiteral(" is not a number");
-    if (cells[Column::beta] && cells[Column::bore])
-        errors << QStringLiteral("beta and bore: give one of them, not both");
-    if (flowType == Steam && densitySource == 1 && steamState == 1)
-        errors << QStringLiteral("density_source: 'table' is for saturated steam only");
-    if (!errors.isEmpty()) {
+    // Check every word, unit, size, designation and number before anything is applied.
+    Choices row;
+    if (const QStringList errors = ReadChoices(cells, row); !errors.isEmpty()) {
         out.error = errors.join(QStringLiteral("; "));
         return out;
     }
@@ -253,23 +421,6 @@ RowOutput RunRow(const Header& header, const std::vector<std::string>& record)
     frmBorewise& form = windows.form;
     platform.notices.clear();
     platform.pipeID.clear();
-    // The focus is on no input field during all of it, so no focus-stage message is produced.
-    const auto noFocus = [&] { form.focus = ControlId::None; };
-    const auto select = [&](ComboBox& combo, int row) {
-        noFocus();
-        if (row >= 0)
-            form.Select(combo, row);
-    };
-    const auto option = [&](OptionButton& button) {
-        noFocus();
-        form.Select(button);
-    };
-    const auto write = [&](Column c, TextField& field, bool used) {
-        noFocus();
-        if (const std::optional<QString> text = cells[c]; text && used)
-            form.SetText(field, *text);
-    };
-
     try {
         if (!windows.fresh || !(windows.locale == NumberLocale())) {
             windows.fresh.emplace(windows.freshPlatform);
@@ -278,77 +429,17 @@ RowOutput RunRow(const Header& header, const std::vector<std::string>& record)
             windows.locale = NumberLocale();
         }
         form.RestartFrom(*windows.fresh);
-
-        option(flowType == Liquid ? form.optLiquid : flowType == Steam ? form.optSteam : form.optGas);
-        option(mode == FlowMode ? form.optCalcFR : mode == DeltaPMode ? form.optCalcDP : form.optCalcBeta);
-
-        const bool liquid = flowType == Liquid, steam = flowType == Steam, gas = flowType == Gas;
-        if (liquid && cells[Column::sg_source])
-            option(sgSource == 1 ? form.optSgCalc : form.optSgUser);
-        if (steam && cells[Column::steam_state])
-            option(steamState == 1 ? form.optSuperheated : form.optSaturated);
-        if (steam && cells[Column::density_source])
-            option(densitySource == 1 ? form.optSteamTbl : form.optSteamUser);
-        if (gas && cells[Column::temperature_scale])
-            option(temperatureScale == 1 ? form.optDegC : form.optDegF);
-        if ((steam || gas) && cells[Column::pressure_ref])
-            option(pressureRef == 1 ? form.optPabsolute : form.optPgauge);
-        if (gas && cells[Column::compressibility])
-            option(compressibility == 2 ? form.optCompZf : compressibility == 1 ? form.optCompDensity : form.optCompCorrNone);
-
-        const bool densityUsed = (liquid && form.optSgCalc.value) || (steam && !form.optSteamTbl.value);
-        select(form.cboFlowUnit, flowUnit);
-        select(form.cboTimeUnit, timeUnit);
-        select(form.cboDeltaPunit, dpUnit);
-        select(form.cboPressUnit, steam || gas ? pressureUnit : -1);
-        select(form.cboDensityUnit, (liquid && form.optSgCalc.value) || steam ? densityUnit : -1);
-        select(form.cboZfDensityUnit, gas && form.optCompDensity.value ? zfDensityUnit : -1);
-        select(form.cboPipeIDUnit, pipeIDUnit);
-        select(form.cboOriBoreUnit, boreUnit);
-
-        select(form.cboNomSize, sizeRow);
-        if (userPipe) {
-            platform.pipeID = pipeID->trimmed();
-            select(form.cboPipeID, int(form.cboPipeID.rows.size()) - 1);
-        } else {
-            select(form.cboPipeID, scheduleRow < 0 ? 0 : scheduleRow);
+        if (!EnterRow(form, platform, cells, row)) {
+            out.error = QStringLiteral("pipe_id: ") + Quoted(*cells[Column::pipe_id])
+                        + QStringLiteral(" is too small: the pipe ID is kept in inches to 3 decimals, where it "
+                                         "would be 0.000");
+            return out;
         }
-
-        write(Column::flow, form.txtFlow, mode != FlowMode);
-        write(Column::dp, form.txtDeltaP, mode != DeltaPMode);
-        write(Column::beta, form.txtBeta, mode != BetaMode);
-        if (const std::optional<QString> bore = cells[Column::bore]; bore && mode != BetaMode) {
-            // Only a bore typed in its own field derives the beta.
-            form.focus = ControlId::txtOriBoreDia;
-            form.SetText(form.txtOriBoreDia, *bore);
-        }
-        write(Column::sg_flowing, form.txtSGf, liquid && !form.optSgCalc.value);
-        write(Column::sg_base, form.txtSGb, liquid && form.txtSGb.visible);
-        write(Column::density, form.txtDensity, densityUsed);
-        write(Column::temperature, form.txtTf, gas);
-        write(Column::pressure, form.txtPf, steam || gas);
-        write(Column::gas_sg, form.txtGasSGb, gas);
-        write(Column::zf, form.txtZf, gas && form.txtZf.visible);
-        noFocus();
     } catch (const BatchFatal&) {
         out.error = QStringLiteral("internal error: ") + form.Msg.simplified();
         return out;
     }
-
-    out.result = mode == FlowMode ? form.txtFlow.text : mode == DeltaPMode ? form.txtDeltaP.text : form.txtBeta.text;
-    out.beta = form.txtBeta.text;
-    out.bore = form.txtOriBoreDia.text;
-    out.message = form.lblMsg.caption;
-    out.messageColour = form.lblMsg.back == Colour::Red      ? u"red"_s
-                        : form.lblMsg.back == Colour::Yellow ? u"yellow"_s
-                                                             : u"grey"_s;
-    out.plateDeflectionWarning = form.EffectivelyVisible(ControlId::fraPlateThicknessWarning) ? u"yes"_s : u"no"_s;
-    const bool compressibilityShown =
-        form.FlowType == u"G" && form.EffectivelyVisible(ControlId::fraZfCompWarning);
-    out.compressibilityWarning = !compressibilityShown                          ? u"none"_s
-                                 : form.fraZfCompWarning.back == Colour::Red ? u"red"_s
-                                                                             : u"yellow"_s;
-    out.notice = platform.notices.join(QStringLiteral("; "));
+    ReadEndState(form, platform, row.mode, out);
     return out;
 }
 

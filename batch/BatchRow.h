@@ -49,6 +49,14 @@ inline const char* const OutputHeader =
 // Sizes one row. Needs the default locale to be the batch tool's English one.
 RowOutput RunRow(const Header& header, const std::vector<std::string>& record);
 
+// Whether the row has a result. One without has an input error (its error cell) or a message
+// of the calculator saying why; the only silent case is a value the mode needs reading 0.
+inline bool HasResult(const RowOutput& row) { return !row.result.isEmpty(); }
+
+// The exit status of borewise-batch: every row has a result, some row has none, or the file
+// could not be read.
+enum ExitStatus { ExitAllCalculated = 0, ExitSomeWithoutResult = 1, ExitUnreadable = 2 };
+
 // The row as a CSV record (no line end), cells quoted where they hold a comma, quote or line break.
 std::string FormatRow(const RowOutput& row);
 

@@ -36,7 +36,7 @@ Input: a header row, then one row per case; columns in any order, names without 
   density_source (user|table), temperature, temperature_scale (F|C), pressure, pressure_unit,
   pressure_ref (gauge|absolute), gas_sg, compressibility (none|density|zf), zf, zf_density_unit.
 An empty cell leaves the field empty or the start-up choice in place. Numbers are written with a
-decimal point and no digit grouping. Option words and unit texts are compared without regard to
+decimal point and no digit grouping: a number with a comma is an input error of its row. Option words and unit texts are compared without regard to
 case; a unit text may also leave out blanks at its ends.
 
 Output columns: tag, result, beta, bore, message, message_colour, plate_deflection_warning,
@@ -44,8 +44,9 @@ compressibility_warning, notice, error.
 
 --threads N sizes N rows at a time (default: one per processor).
 
-Exit status: 0 every row calculated; 1 at least one row had an input error (see its error cell);
-2 the file could not be read or is not CSV.
+Exit status: 0 every row has a result; 1 at least one row has none: an input error (see its
+error cell) or a calculator message (see its message cell); 2 the file could not be read or is
+not CSV.
 )";
 
 // Rows are sized in blocks, in parallel, and written in input order.
@@ -113,7 +114,7 @@ int main(int argc, char** argv)
     const QLocale english(QLocale::English, QLocale::UnitedStates);
     std::vector<std::vector<std::string>> block;
     std::vector<std::string> lines;
-    std::atomic<bool> rowErrors = false;
+    std::atomic<bool> rowsWithoutResult = false;
     std::atomic<std::size_t> next = 0;
     std::mutex mutex;
     std::condition_variable wake, done;
@@ -123,8 +124,8 @@ int main(int argc, char** argv)
     const auto sizeBlock = [&] {
         for (std::size_t i; (i = next.fetch_add(1)) < block.size();) {
             const RowOutput row = RunRow(header, block[i]);
-            if (!row.error.isEmpty())
-                rowErrors = true;
+            if (!HasResult(row))
+                rowsWithoutResult = true;
             // Copied into the slot's own buffer: a string made on this thread and freed on the
             // main one would make the threads contend for the allocator.
             thread_local std::string line;
@@ -188,5 +189,5 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "borewise-batch: %s\n", qPrintable(reader.error()));
         return 2;
     }
-    return rowErrors ? 1 : 0;
+    return rowsWithoutResult ? ExitSomeWithoutResult : ExitAllCalculated;
 }
