@@ -63,4 +63,29 @@ QString ListText(const UnitList& list, const ComboBox& combo, int element)
     return element < entry.size() ? entry.at(element) : QString();
 }
 
+bool PipeFigureInUnit(const CalculatorState& state, QString& figure, int& decimals)
+{
+    const QString unitName = ListText(state.PipeIDUnitList, state.cboPipeIDUnit, 1);
+    figure.clear();
+    if (unitName == u"Inches") {
+        decimals = 3;
+        figure = ListText(state.PipeIDList, state.cboPipeID);
+        return true;
+    }
+    QString unit;
+    if (unitName == u"Millimeters")
+        unit = QStringLiteral(" mm");
+    else if (unitName == u"Centimeters")
+        unit = QStringLiteral(" cm");
+    else
+        return false;
+    decimals = 2;
+    const QString row = state.cboPipeID.Text();
+    const qsizetype close = row.indexOf(unit, 0, Qt::CaseInsensitive);
+    const qsizetype open = row.indexOf(u'(');
+    if (close >= 0 && open >= 0 && open < close)
+        figure = row.mid(open + 1, close - open - 1);
+    return true;
+}
+
 }  // namespace borewise

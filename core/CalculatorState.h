@@ -226,6 +226,9 @@ public:
     QString AppPath;
     QString Msg, MsgTitle;
     std::int16_t MsgStyle = 0, MsgResponse = 0;
+    // Customer and tag lines of the report heading, kept from one print to the next while the
+    // program runs (the customer dialog fills them).
+    QString Cust1, Cust2, CustTag;
 
     // While true, change and click handlers do not recalculate.
     bool SuppressCalc = false;
@@ -254,5 +257,11 @@ TextField* ModeResultField(CalculatorState& state);
 
 // Element `element` of the entry of `list` at `combo`'s selected index, or "" when there is none.
 QString ListText(const UnitList& list, const ComboBox& combo, int element = 0);
+
+// The pipe inside diameter in the pipe ID unit, as the selected rows hold it: for "Inches" element
+// 0 of the selected PipeIDList entry (3 decimals), for "Millimeters" and "Centimeters" the figure
+// between the first "(" and the first " mm" or " cm" of cboPipeID's text (2 decimals; "" when the
+// text has none). Returns false for any other unit name.
+bool PipeFigureInUnit(const CalculatorState& state, QString& figure, int& decimals);
 
 }  // namespace borewise

@@ -913,25 +913,13 @@ void frmBorewise::txtDeltaP_Change()
 
 QString frmBorewise::BetaLimitPipeText()
 {
-    const QString unitName = ListText(PipeIDUnitList, cboPipeIDUnit, 1);
-    if (unitName == u"Inches") {
-        const QString stored = ListText(PipeIDList, cboPipeID);
-        return cboPipeID.index < 0 ? QString() : FormatFixed(ToSingle(stored), 3);
-    }
-    QString unit;
-    if (unitName == u"Millimeters")
-        unit = QStringLiteral(" mm");
-    else if (unitName == u"Centimeters")
-        unit = QStringLiteral(" cm");
-    else
+    QString figure;
+    int decimals;
+    if (!PipeFigureInUnit(*this, figure, decimals))
         Fatal(QStringLiteral("Unrecognized pipe ID unit for 'User Entered' pipe ID"));
-    const QString row = cboPipeID.Text();
-    const qsizetype close = row.indexOf(unit, 0, Qt::CaseInsensitive);
-    if (close < 0)
-        return QString();
-    const qsizetype open = row.indexOf(u'(');
-    const QString figure = open >= 0 && open < close ? row.mid(open + 1, close - open - 1) : QString();
-    return FormatFixed(ToSingle(figure), 2);
+    if (decimals == 3)
+        return cboPipeID.index < 0 ? QString() : FormatFixed(ToSingle(figure), 3);
+    return figure.isEmpty() ? QString() : FormatFixed(ToSingle(figure), 2);
 }
 
 void frmBorewise::txtBeta_Change()

@@ -1,0 +1,74 @@
+#pragma once
+// The customer dialog shown before every print, without widgets: its design (the Qt dialog is
+// built from it) and its behaviour. It reads and writes only the customer lines Cust1, Cust2,
+// CustTag and MsgResponse, which tells the report whether to print (MsgOk) or not (MsgCancel).
+// Each showing is a fresh dialog; only those variables outlive it.
+
+#include "core/CalculatorState.h"
+#include "form/Layout.h"
+
+#include <QString>
+
+#include <vector>
+
+namespace borewise {
+
+enum class CustInfoId : std::uint8_t { Frame1, Label1, txtCust1, txtCust2, Label2, txtTag, cmdPrint, cmdClear, cmdCancel };
+
+struct CustInfoDesign {
+    CustInfoId id;
+    const char* name;    // the control's objectName
+    Kind kind;
+    bool inFrame;        // on Frame1, else on the dialog itself
+    Rect geometry;       // 1/1440 inch, relative to the container
+    int tabIndex;        // -1: takes no focus
+    QString caption;
+    int maxLength;
+    bool rightAligned;
+};
+
+// Every control of the dialog, in design order.
+const std::vector<CustInfoDesign>& CustInfoDesignTable();
+
+// The dialog's client area (1/1440 inch) and its background, grey (128, 128, 128); the panel
+// Frame1 has the default face colour.
+constexpr int CustInfoWidth = 8895;
+constexpr int CustInfoHeight = 3660;
+constexpr Rgb CustInfoBack{128, 128, 128};
+inline const QString CustInfoTitle = QStringLiteral("Tarvell Borewise");
+constexpr int CustLineLength = 60;
+
+class frmCustInfo {
+public:
+    explicit frmCustInfo(CalculatorState& state);
+
+    TextField txtCust1{ControlId::None}, txtCust2{ControlId::None}, txtTag{ControlId::None};
+    // Set when the dialog has closed (Print, Cancel or the close box).
+    bool unloaded = false;
+
+    TextField& Field(CustInfoId id);
+
+    // Fields show the lines of the last confirmed print; the outcome is preset to "do not print".
+    void Form_Load();
+    // Keeps the three texts and closes with "print".
+    void cmdPrint_Click();
+    // Empties the three fields; the kept lines and the outcome stay as they are.
+    void cmdClear_Click();
+    // Closes with "do not print"; the kept lines stay as they are.
+    void cmdCancel_Click();
+    // The close box and Escape: closes; nothing sets the outcome, so nothing is printed.
+    void Form_Unload();
+    // Select the whole text of the field.
+    void txtCust1_GotFocus();
+    void txtCust2_GotFocus();
+    void txtTag_GotFocus();
+
+    // The user's edit of a field as a whole; longer texts are cut to the field's limit.
+    void UserEdit(TextField& field, const QString& text);
+
+private:
+    static void SelectAll(TextField& field);
+    CalculatorState& state_;
+};
+
+}  // namespace borewise
