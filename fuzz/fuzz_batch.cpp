@@ -5,7 +5,9 @@
 // input row, each cell as written; when a row has an error and results as well, or neither an
 // error nor a calculated end state; when a row's error does not start with the column it is
 // about; when a cell the program wrote reads "nan" or "inf", or a result, beta or bore is not
-// a number; or when a row ends in a FatalError.
+// a number; when a row ends in a FatalError; or when the exit status the tool would give does
+// not agree with the rows: 1 exactly when some row has no result, and a row with an error or a
+// red message line (a calculation that produced nothing) has none.
 
 #include "batch/BatchRow.h"
 #include "batch/CsvReader.h"
@@ -102,6 +104,23 @@ void CheckRow(const Header& header, const std::vector<std::string>& record, cons
     }
 }
 
+// The exit status is decided as borewise-batch decides it, row by row, and held against the
+// rows as read back from the output: 1 exactly when some result cell is empty. A row with a red
+// message line (a calculation that produced nothing) has no result and says why.
+void CheckExitStatus(const std::vector<RowOutput>& rows, bool emptyResultCell)
+{
+    bool withoutResult = false;
+    for (const RowOutput& row : rows) {
+        if (!HasResult(row))
+            withoutResult = true;
+        if (row.messageColour == u"red" && (!row.result.isEmpty() || row.message.isEmpty()))
+            Fail("a red message line with a result or without a message", row.message);
+    }
+    const int status = withoutResult ? ExitSomeWithoutResult : ExitAllCalculated;
+    if (status != (emptyResultCell ? 1 : 0))
+        Fail("exit status does not agree with the rows", QString::number(status));
+}
+
 std::FILE* Open(const void* data, std::size_t size)
 {
     static char none;
@@ -153,6 +172,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!check.Next(record) || record.size() != 10)
         Fail("output header", QString::fromUtf8(output.substr(0, output.find('\n'))));
     std::size_t count = 0;
+    bool emptyResultCell = false;
     while (check.Next(record)) {
         if (count >= rows.size())
             Fail("more rows out than in", QString::number(count + 1));
@@ -162,6 +182,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                                         &row.compressibilityWarning, &row.notice, &row.error};
         if (record.size() != std::size(cells))
             Fail("output row does not have ten cells", QString::fromStdString(FormatRow(row)));
+        emptyResultCell = emptyResultCell || record[1].empty();
         for (std::size_t i = 0; i < std::size(cells); ++i) {
             if (record[i] != cells[i]->toUtf8().toStdString())
                 Fail("output cell does not read back", *cells[i]);
@@ -172,5 +193,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::fclose(back);
     if (count != rows.size())
         Fail("fewer rows out than in", QString::number(count));
+    CheckExitStatus(rows, emptyResultCell);
     return 0;
 }

@@ -2,7 +2,8 @@
 // the window's handlers would run it: the derived fields first (calculated specific gravity,
 // steam table density, compressibility warning), then DoOrificeCalculations. Aborts when a
 // text the program wrote reads "nan" or "inf", when a result does not read back as a number,
-// or when a valid selection ends the program through FatalError.
+// when the result field of the mode is left empty on a grey message line although every value
+// the mode needs is non-zero, or when a valid selection ends the program through FatalError.
 
 #include "calc/Calculations.h"
 #include "core/Numbers.h"
@@ -48,6 +49,32 @@ void Choose(std::initializer_list<OptionButton*> group, int chosen)
     int i = 0;
     for (OptionButton* o : group)
         o->value = i++ == chosen;
+}
+
+// A field's value in internal units, 0 when the text is not a number.
+float Internal(const TextField& field, float factor)
+{
+    float value;
+    return ReadSingle(field.text, value) ? Sng(double(value) * factor) : 0.0f;
+}
+
+// Whether a value the selected mode needs is 0 (data not complete yet): flow rate mode needs
+// beta, pipe diameter and differential pressure, differential pressure mode beta, flow rate
+// and pipe diameter, beta mode pipe diameter, flow rate and differential pressure.
+bool NeededValueIsZero(const CalculatorState& s)
+{
+    const double flowFactor = ToSingle(ListText(s.FlowUnitList, s.cboFlowUnit));
+    const double timeFactor = ToSingle(ListText(s.TimeUnitList, s.cboTimeUnit));
+    const float qf = Sng(flowFactor / timeFactor * (s.FlowType == u"L" ? 1.0 : 60.0));
+    const float q = Internal(s.txtFlow, qf);
+    const float h = Internal(s.txtDeltaP, ToSingle(ListText(s.DeltaPUnitList, s.cboDeltaPunit)));
+    const float beta = Internal(s.txtBeta, 1.0f);
+    const float d = ToSingle(ListText(s.PipeIDList, s.cboPipeID));
+    if (s.optCalcFR.value)
+        return beta == 0 || d == 0 || h == 0;
+    if (s.optCalcDP.value)
+        return beta == 0 || q == 0 || d == 0;
+    return d == 0 || q == 0 || h == 0;
 }
 
 }  // namespace
@@ -109,8 +136,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         typed[i] = fields[i]->text = QString::fromUtf8(bytes.data(), qsizetype(bytes.size()));
     }
 
+    bool recalculate = true;
     try {
-        bool recalculate = true;
         if (flowType == u"L" && s.optSgCalc.value)
             CalcSGf(s);
         if (flowType == u"S" && s.optSteamTbl.value)
@@ -136,5 +163,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (ReadsNanOrInf(*text))
             Fail("text reads nan or inf", *text);
     }
+    // A calculation that gives no result says why on the message line; only a needed value of 0
+    // leaves it silent.
+    if (recalculate && ModeResultField(s)->text.isEmpty() && s.lblMsg.back == Colour::LightGrey
+        && !NeededValueIsZero(s))
+        Fail("empty result on grey", s.lblMsg.caption);
     return 0;
 }
