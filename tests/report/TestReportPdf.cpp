@@ -1,0 +1,162 @@
+// The report drawn into a PDF and read back as text: the columns of the 12-point lines, every
+// line on the one page, the substitute font embedded, the logo; and the printer paths the
+// painter reports as failures.
+
+#include "report/painter/ReportPainter.h"
+#include "tests/form/FormTest.h"
+
+#include <QPrinter>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace borewise;
+using namespace borewise::test;
+using namespace Qt::StringLiterals;
+
+class TestReportPdf : public QObject {
+    Q_OBJECT
+private slots:
+    void realCaseReadBack();
+    void missingLogo();
+    void failures();
+};
+
+namespace {
+
+const QString Logo = QStringLiteral(BOREWISE_SOURCE_DIR "/assets/TarvellLogo.jpg");
+
+// A gas case as a user enters it: beta from flow and differential pressure, at a pressure high
+// enough for the compressibility warning.
+void GasCase(frmBorewise& form)
+{
+    form.Select(form.cboTimeUnit, RowOf(form.cboTimeUnit, u"Hour"_s));
+    TypeInto(form, ControlId::txtFlow, u"25000");
+    TypeInto(form, ControlId::txtDeltaP, u"80");
+    TypeInto(form, ControlId::txtTf, u"70");
+    TypeInto(form, ControlId::txtPf, u"300");
+    TypeInto(form, ControlId::txtGasSGb, u"0.65");
+    form.SetFocus(ControlId::None);
+    form.Cust1 = u"Northfield Water Board"_s;
+    form.Cust2 = u"Plant 4, filter gallery"_s;
+    form.CustTag = u"FE-101"_s;
+}
+
+QString Run(const QString& program, const QStringList& args)
+{
+    QProcess process;
+    process.start(program, args);
+    if (!process.waitForFinished(30000) || process.exitCode() != 0)
+        return QString();
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+}  // namespace
+
+void TestReportPdf::realCaseReadBack()
+{
+    const QString pdftotext = QStandardPaths::findExecutable(u"pdftotext"_s);
+    const QString pdffonts = QStandardPaths::findExecutable(u"pdffonts"_s);
+    if (pdftotext.isEmpty() || pdffonts.isEmpty())
+        QSKIP("poppler-utils is not installed");
+
+    FreshForm fresh;
+    GasCase(fresh.form);
+    QVERIFY2(fresh.form.cmdPrint.enabled, qPrintable(fresh.form.lblMsg.caption));
+    const ReportPage page = BuildReportPage(fresh.form, fresh.platform, Logo, QDate(2002, 3, 5));
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"report.pdf"_s);
+    QString error;
+    PaintedReport painted;
+    QVERIFY2(WriteReportPdf(page, path, error, &painted), qPrintable(error));
+    QVERIFY(painted.logoDrawn);
+    if (qEnvironmentVariableIsSet("BOREWISE_KEEP_PDF"))
+        QFile::copy(path, qEnvironmentVariable("BOREWISE_KEEP_PDF"));
+    // Every line and the logo lie on the page.
+    QVERIFY2(QRectF(QPointF(0, 0), painted.page).contains(painted.covered),
+             qPrintable(u"%1 x %2 page, drawn to %3, %4"_s.arg(painted.page.width()).arg(painted.page.height())
+                            .arg(painted.covered.right()).arg(painted.covered.bottom())));
+
+    // At the pitch of 12-point Courier every character of those lines has its own column.
+    const QString text = Run(pdftotext, {u"-fixed"_s, u"7.2"_s, path, u"-"_s});
+    QCOMPARE(text.count(u'\f'), 1);  // one page
+    QStringList read = text.split(u'\n');
+    for (QString& line : read)
+        line = line.trimmed().isEmpty() ? QString() : line.remove(u'\f');
+
+    const QList<ReportLine> lines = page.Lines();
+    const QString title = lines[3].text;
+    const qsizetype titleAt = read.indexOf(QRegularExpression(u"^ *"_s + QRegularExpression::escape(title) + u"$"_s));
+    QVERIFY2(titleAt >= 0, qPrintable(text));
+    const qsizetype margin = read[titleAt].indexOf(title);
+
+    int valueLines = 0;
+    for (const ReportLine& line : lines) {
+        if (line.font.pointSize != 12 || line.text.trimmed().isEmpty())
+            continue;
+        const QString expected = QString(margin, u' ') + line.text;
+        QVERIFY2(read.contains(expected), qPrintable(u"not read back: \""_s + expected + u"\"\n"_s + text));
+        const QChar column40 = line.text.size() >= 40 ? line.text.at(39) : QChar();
+        if (column40.isDigit() || column40 == u')')
+            ++valueLines;
+    }
+    QVERIFY(valueLines >= 9);
+    const QString flowRow = QString(margin, u' ') + u"Flow Rate"_s + QString(22, u' ') + Loc(u"25,000.00");
+    QVERIFY2(text.contains(flowRow), qPrintable(text));
+
+    // The smaller lines are read at another pitch, which joins or splits words: their letters,
+    // in order, down to the date.
+    const auto letters = [](QString t) { return t.remove(QRegularExpression(u"\\s"_s)); };
+    const QString words = letters(text);
+    qsizetype from = 0;
+    for (const ReportLine& line : lines) {
+        const QString wanted = letters(line.text);
+        if (wanted.isEmpty())
+            continue;
+        const qsizetype at = words.indexOf(wanted, from);
+        QVERIFY2(at >= 0, qPrintable(u"missing or out of order: "_s + wanted));
+        from = at + wanted.size();
+    }
+    QVERIFY(words.endsWith(letters(QLocale().toString(QDate(2002, 3, 5), u"dd MMM yyyy"_s))));
+
+    const QString fonts = Run(pdffonts, {path});
+    QVERIFY2(fonts.contains(u"LiberationMono-Bold"_s) && fonts.contains(u"LiberationMono-Italic"_s), qPrintable(fonts));
+}
+
+void TestReportPdf::missingLogo()
+{
+    FreshForm fresh;
+    GasCase(fresh.form);
+    QTemporaryDir dir;
+    const ReportPage page = BuildReportPage(fresh.form, fresh.platform, dir.filePath(u"none.jpg"_s), QDate(2002, 3, 5));
+    QString error;
+    PaintedReport painted;
+    QVERIFY2(WriteReportPdf(page, dir.filePath(u"report.pdf"_s), error, &painted), qPrintable(error));
+    QVERIFY(!painted.logoDrawn);
+    QVERIFY(QFileInfo(dir.filePath(u"report.pdf"_s)).size() > 0);
+}
+
+void TestReportPdf::failures()
+{
+    FreshForm fresh;
+    GasCase(fresh.form);
+    const ReportPage page = BuildReportPage(fresh.form, fresh.platform, Logo, QDate(2002, 3, 5));
+    QString error;
+
+    // A printer that cannot be opened: PDF output with nowhere to write it.
+    QPrinter unopenable(QPrinter::HighResolution);
+    unopenable.setOutputFormat(QPrinter::PdfFormat);
+    QVERIFY(!PaintReport(page, unopenable, error));
+    QCOMPARE(error, u"The printer could not be opened."_s);
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"no such folder/report.pdf"_s);
+    QVERIFY(!WriteReportPdf(page, path, error));
+    QVERIFY2(error.contains(path), qPrintable(error));
+    QVERIFY(!QFileInfo::exists(path));
+}
+
+QTEST_MAIN(TestReportPdf)
+#include "TestReportPdf.moc"
