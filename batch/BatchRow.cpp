@@ -8,6 +8,8 @@
 #include <QDate>
 #include <QSize>
 
+#include <algorithm>
+
 namespace borewise::batch {
 
 using namespace Qt::StringLiterals;
@@ -42,7 +44,34 @@ public:
     QString pipeID;
 };
 
-QString Quoted(const QString& s) { return u'\'' + s + u'\''; }
+// A text in quotes for a message. A value from the file may be long or hold control
+// characters: the message shows at most its first QuoteChars characters, with line breaks, tabs
+// and other control characters written as escapes, so that it stays one short line.
+constexpr qsizetype QuoteChars = 40;
+
+QString Quoted(const QString& s)
+{
+    qsizetype shown = std::min(s.size(), QuoteChars);
+    if (shown < s.size() && s[shown - 1].isHighSurrogate())
+        --shown;
+    QString quoted = QStringLiteral("'");
+    for (qsizetype i = 0; i < shown; ++i) {
+        const char16_t c = s[i].unicode();
+        if (c >= 0x20 && c != 0x7f)
+            quoted += QChar(c);
+        else if (c == u'\n')
+            quoted += QStringLiteral("\\n");
+        else if (c == u'\r')
+            quoted += QStringLiteral("\\r");
+        else if (c == u'\t')
+            quoted += QStringLiteral("\\t");
+        else
+            quoted += QStringLiteral("\\x%1").arg(int(c), 2, 16, QChar(u'0'));
+    }
+    if (shown < s.size())
+        return quoted + QStringLiteral("…' (%1 characters)").arg(s.size());
+    return quoted + u'\'';
+}
 
 QString QuotedList(const QStringList& values)
 {
@@ -443,31 +472,55 @@ RowOutput RunRow(const Header& header, const std::vector<std::string>& record)
     return out;
 }
 
-std::string FormatRow(const RowOutput& row)
+namespace {
+
+// Appends one cell, quoted where it holds a comma, quote or line break. Most cells are ASCII:
+// those are written straight from the text, without a UTF-8 copy.
+void AppendCell(std::string& line, const QString& text)
 {
-    std::string line;
-    bool first = true;
-    const auto cell = [&](const QString& text) {
+    bool ascii = true, quote = false;
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        ascii = ascii && u < 0x80;
+        quote = quote || u == u',' || u == u'"' || u == u'\n' || u == u'\r';
+    }
+    if (quote)
+        line += '"';
+    const auto put = [&](char c) {
+        if (c == '"')
+            line += '"';
+        line += c;
+    };
+    if (ascii) {
+        for (const QChar c : text)
+            put(char(c.unicode()));
+    } else {
         const QByteArray utf8 = text.toUtf8();
-        const bool quote = utf8.contains(',') || utf8.contains('"') || utf8.contains('\n') || utf8.contains('\r');
+        for (const char c : utf8)
+            put(c);
+    }
+    if (quote)
+        line += '"';
+}
+
+}  // namespace
+
+void AppendRow(std::string& line, const RowOutput& row)
+{
+    bool first = true;
+    for (const QString* text : {&row.tag, &row.result, &row.beta, &row.bore, &row.message, &row.messageColour,
+                                &row.plateDeflectionWarning, &row.compressibilityWarning, &row.notice, &row.error}) {
         if (!first)
             line += ',';
         first = false;
-        if (!quote) {
-            line.append(utf8.constData(), std::size_t(utf8.size()));
-            return;
-        }
-        line += '"';
-        for (char c : utf8) {
-            if (c == '"')
-                line += '"';
-            line += c;
-        }
-        line += '"';
-    };
-    for (const QString* text : {&row.tag, &row.result, &row.beta, &row.bore, &row.message, &row.messageColour,
-                                &row.plateDeflectionWarning, &row.compressibilityWarning, &row.notice, &row.error})
-        cell(*text);
+        AppendCell(line, *text);
+    }
+}
+
+std::string FormatRow(const RowOutput& row)
+{
+    std::string line;
+    AppendRow(line, row);
     return line;
 }
 

@@ -29,6 +29,8 @@ public:
     // Reads the header record; on failure returns false with the reason in `error`.
     bool Parse(const std::vector<std::string>& record, QString& error);
     std::size_t size() const { return columns_.size(); }
+    // The column of the cell at `position` (below size()).
+    Column ColumnAt(std::size_t position) const { return columns_[position]; }
     // The position of a column in the records, or -1 when the file has no such column.
     int Position(Column c) const { return positions_[std::size_t(c)]; }
 
@@ -54,10 +56,12 @@ RowOutput RunRow(const Header& header, const std::vector<std::string>& record);
 inline bool HasResult(const RowOutput& row) { return !row.result.isEmpty(); }
 
 // The exit status of borewise-batch: every row has a result, some row has none, or the file
-// could not be read.
-enum ExitStatus { ExitAllCalculated = 0, ExitSomeWithoutResult = 1, ExitUnreadable = 2 };
+// could not be read (or the output not written).
+enum ExitStatus { ExitAllCalculated = 0, ExitSomeWithoutResult = 1, ExitUnreadable = 2, ExitOutputFailed = 2 };
 
 // The row as a CSV record (no line end), cells quoted where they hold a comma, quote or line break.
 std::string FormatRow(const RowOutput& row);
+// The same, appended to `line`.
+void AppendRow(std::string& line, const RowOutput& row);
 
 }  // namespace borewise::batch

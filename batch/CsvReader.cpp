@@ -1,98 +1,249 @@
 #include "batch/CsvReader.h"
 
-#include <csv.h>
-
-#include <array>
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
 
 namespace borewise::batch {
 
 namespace {
-// Blanks belong to the cell: an unquoted cell is taken as it stands.
-int NoSpace(unsigned char) { return 0; }
+
+constexpr std::size_t ReadBytes = 1 << 16;
+// A cell string that grew past this is given back when its record is reused, so that a few
+// long cells do not keep their memory in every record they passed through.
+constexpr std::size_t KeepCapacity = 4096;
+
+bool EndsUnquoted(char c) { return c == ',' || c == '"' || c == '\r' || c == '\n'; }
+bool EndsQuoted(char c) { return c == '"' || c == '\r' || c == '\n'; }
+
 }  // namespace
 
-CsvReader::CsvReader(std::FILE* in) : in_(in), parser_(new csv_parser)
+CsvReader::CsvReader(std::FILE* in) : in_(in), buffer_(ReadBytes) {}
+
+void CsvReader::Fail(long line, const QString& what)
 {
-    csv_init(parser_, CSV_STRICT | CSV_STRICT_FINI | CSV_APPEND_NULL);
-    csv_set_space_func(parser_, NoSpace);
+    if (error_.isEmpty())
+        error_ = QStringLiteral("line %1: %2").arg(line).arg(what);
 }
 
-CsvReader::~CsvReader()
+// Reads the next bytes after those already in the buffer; false at the end or on an error.
+bool CsvReader::Fill()
 {
-    csv_free(parser_);
-    delete parser_;
+    if (at_ == end_)
+        at_ = end_ = 0;
+    if (atEnd_ || failed() || end_ == buffer_.size())
+        return false;
+    const std::size_t got = std::fread(buffer_.data() + end_, 1, buffer_.size() - end_, in_);
+    if (got == 0) {
+        atEnd_ = true;
+        if (std::ferror(in_))
+            Fail(line_, QStringLiteral("the input could not be read: ") + QString::fromLocal8Bit(std::strerror(errno)));
+        return false;
+    }
+    end_ += got;
+    return true;
 }
 
-void CsvReader::OnField(void* text, std::size_t length, void* self)
+// Looks at the first bytes: a UTF-16 file is refused, a UTF-8 byte order mark skipped.
+bool CsvReader::CheckEncoding()
 {
-    auto* reader = static_cast<CsvReader*>(self);
-    reader->current_.emplace_back(static_cast<const char*>(text), length);
+    started_ = true;
+    while (end_ < 4 && Fill()) {
+    }
+    if (failed())
+        return false;
+    const auto* b = reinterpret_cast<const unsigned char*>(buffer_.data());
+    const bool utf16Mark = end_ >= 2 && ((b[0] == 0xff && b[1] == 0xfe) || (b[0] == 0xfe && b[1] == 0xff));
+    const bool utf16Text =
+        end_ >= 4 && ((b[0] && !b[1] && b[2] && !b[3]) || (!b[0] && b[1] && !b[2] && b[3]));
+    if (utf16Mark || utf16Text) {
+        Fail(1, QStringLiteral("the file is UTF-16 text; save the file as UTF-8"));
+        return false;
+    }
+    if (end_ >= 3 && b[0] == 0xef && b[1] == 0xbb && b[2] == 0xbf)
+        at_ = 3;
+    return true;
 }
 
-void CsvReader::OnRecord(int, void* self)
+void CsvReader::BeginCell(CsvRecord& record)
 {
-    auto* reader = static_cast<CsvReader*>(self);
-    reader->ready_.emplace_back(reader->currentStart_, std::move(reader->current_));
-    reader->current_.clear();
+    keepCell_ = record.count < maxCells_;
+    if (!keepCell_)
+        return;
+    if (record.count == record.cells.size()) {
+        record.cells.emplace_back();
+        return;
+    }
+    std::string& cell = record.cells[record.count];
+    if (cell.capacity() > KeepCapacity)
+        std::string().swap(cell);
+    else
+        cell.clear();
 }
 
-void CsvReader::Feed(const char* data, std::size_t length)
+void CsvReader::Append(CsvRecord& record, const char* data, std::size_t length)
 {
-    // A record that has not begun yet begins on the line now fed.
-    if (parser_->pstate == 0 && current_.empty())
-        currentStart_ = line_;
-    if (csv_parse(parser_, data, length, OnField, OnRecord, this) != length)
-        error_ = QStringLiteral("line %1: %2").arg(line_).arg(QString::fromLatin1(csv_strerror(csv_error(parser_))));
+    if (!keepCell_)
+        return;
+    std::string& cell = record.cells[record.count];
+    const std::size_t room = MaxCellBytes - cell.size();
+    if (length > room) {
+        length = room;
+        if (record.longCell < 0)
+            record.longCell = int(record.count);
+    }
+    cell.append(data, length);
+    record.bytes += length;
 }
 
-void CsvReader::Fill()
+void CsvReader::EndCell(CsvRecord& record) { ++record.count; }
+
+bool CsvReader::EndRecord(CsvRecord& record)
 {
-    std::array<char, 1 << 16> block;
-    while (ready_.empty() && !atEnd_ && error_.isEmpty()) {
-        const std::size_t got = std::fread(block.data(), 1, block.size(), in_);
-        if (got == 0) {
-            atEnd_ = true;
-            if (std::ferror(in_)) {
-                error_ = QStringLiteral("line %1: the input could not be read").arg(line_);
-                return;
-            }
-            if (!pending_.empty())
-                Feed(pending_.data(), pending_.size());
-            pending_.clear();
-            if (error_.isEmpty() && csv_fini(parser_, OnField, OnRecord, this) != 0)
-                error_ = QStringLiteral("line %1: a quoted cell is not closed").arg(currentStart_);
-            return;
-        }
-        // Feed whole lines, so that every record knows the line it starts on.
-        std::size_t from = 0;
-        for (std::size_t i = 0; i < got && error_.isEmpty(); ++i) {
-            if (block[i] != '\n')
-                continue;
-            if (pending_.empty()) {
-                Feed(block.data() + from, i + 1 - from);
-            } else {
-                pending_.append(block.data() + from, i + 1 - from);
-                Feed(pending_.data(), pending_.size());
-                pending_.clear();
-            }
+    record.cells.resize(std::min(record.count, maxCells_));
+    recordLine_ = record.line;
+    state_ = State::RowStart;
+    return true;
+}
+
+// Appends the bytes up to the next one that `ends` the run; false when there are none.
+bool CsvReader::TakeRun(CsvRecord& record, bool (*ends)(char))
+{
+    std::size_t stop = at_;
+    while (stop < end_ && !ends(buffer_[stop]))
+        ++stop;
+    if (stop == at_)
+        return false;
+    Append(record, buffer_.data() + at_, stop - at_);
+    lastWasCR_ = false;
+    at_ = stop;
+    return true;
+}
+
+// Reads bytes of the buffer into `record`; true when the record is complete.
+bool CsvReader::Parse(CsvRecord& record)
+{
+    const char* const data = buffer_.data();
+    // A CR, an LF or a CR LF ends a line, in a quoted cell too.
+    const auto lineEnd = [&](char c) {
+        if (c == '\r' || !lastWasCR_)
             ++line_;
-            from = i + 1;
+        lastWasCR_ = c == '\r';
+    };
+    while (at_ < end_) {
+        const char c = data[at_];
+        switch (state_) {
+        case State::RowStart:
+            if (c == '\r' || c == '\n') {
+                lineEnd(c);
+                ++at_;
+                continue;
+            }
+            record.line = line_;
+            state_ = State::FieldStart;
+            continue;
+        case State::FieldStart:
+            BeginCell(record);
+            lastWasCR_ = false;
+            if (c == '"') {
+                state_ = State::Quoted;
+                ++at_;
+            } else {
+                state_ = State::Unquoted;
+            }
+            continue;
+        case State::Unquoted: {
+            if (TakeRun(record, EndsUnquoted))
+                continue;
+            if (c == '"') {
+                Fail(line_, QStringLiteral("a quote in a cell that does not start with one (put the cell in quotes "
+                                           "and double the quotes in it)"));
+                return false;
+            }
+            EndCell(record);
+            ++at_;
+            if (c == ',') {
+                state_ = State::FieldStart;
+                continue;
+            }
+            lineEnd(c);
+            return EndRecord(record);
         }
-        if (error_.isEmpty())
-            pending_.append(block.data() + from, got - from);
+        case State::Quoted: {
+            if (TakeRun(record, EndsQuoted))
+                continue;
+            ++at_;
+            if (c == '"') {
+                lastWasCR_ = false;
+                state_ = State::QuoteInQuoted;
+                continue;
+            }
+            lineEnd(c);
+            Append(record, &c, 1);
+            continue;
+        }
+        case State::QuoteInQuoted:
+            if (c == '"') {
+                Append(record, &c, 1);
+                state_ = State::Quoted;
+                ++at_;
+                continue;
+            }
+            if (c != ',' && c != '\r' && c != '\n') {
+                Fail(line_, QStringLiteral("a quoted cell goes on after its closing quote"));
+                return false;
+            }
+            state_ = State::Unquoted;  // ends the cell there
+            continue;
+        }
+    }
+    return false;
+}
+
+// The end of the input: the record being read, if any, ends there.
+bool CsvReader::Finish(CsvRecord& record)
+{
+    switch (state_) {
+    case State::RowStart:
+        return false;
+    case State::Quoted:
+        Fail(record.line, QStringLiteral("a quoted cell is not closed"));
+        return false;
+    case State::FieldStart:
+        BeginCell(record);
+        break;
+    case State::Unquoted:
+    case State::QuoteInQuoted:
+        break;
+    }
+    EndCell(record);
+    return EndRecord(record);
+}
+
+bool CsvReader::Next(CsvRecord& record)
+{
+    record.count = 0;
+    record.bytes = 0;
+    record.longCell = -1;
+    record.line = line_;
+    if (!started_ && !CheckEncoding())
+        return false;
+    for (;;) {
+        if (Parse(record))
+            return true;
+        if (failed())
+            return false;
+        if (!Fill())
+            return !failed() && Finish(record);
     }
 }
 
-bool CsvReader::Next(std::vector<std::string>& record)
+bool CsvReader::Next(std::vector<std::string>& cells)
 {
-    if (ready_.empty())
-        Fill();
-    if (ready_.empty())
-        return false;
-    recordLine_ = ready_.front().first;
-    record = std::move(ready_.front().second);
-    ready_.pop_front();
-    return true;
+    scratch_.cells.swap(cells);
+    const bool read = Next(scratch_);
+    scratch_.cells.swap(cells);
+    return read;
 }
 
 }  // namespace borewise::batch

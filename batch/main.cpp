@@ -2,22 +2,21 @@
 // code of the window. Each row is the end state of a freshly started window on which the row's
 // choices and values were entered.
 
-#include "batch/BatchRow.h"
-#include "batch/CsvReader.h"
-#include "core/Numbers.h"
+#include "batch/RowPipeline.h"
 
 #include <QLocale>
 
+#include <unistd.h>
+
 #include <algorithm>
-#include <atomic>
-#include <condition_variable>
-#include <mutex>
+#include <cerrno>
 #include <charconv>
 #include <cstdio>
 #include <cstring>
 #include <string>
 #include <thread>
-#include <vector>
+
+using namespace borewise::batch;
 
 namespace {
 
@@ -35,159 +34,152 @@ Input: a header row, then one row per case; columns in any order, names without 
   (user|density), sg_flowing, sg_base, density, density_unit, steam_state (saturated|superheated),
   density_source (user|table), temperature, temperature_scale (F|C), pressure, pressure_unit,
   pressure_ref (gauge|absolute), gas_sg, compressibility (none|density|zf), zf, zf_density_unit.
-An empty cell leaves the field empty or the start-up choice in place. Numbers are written with a
-decimal point and no digit grouping: a number with a comma is an input error of its row. Option words and unit texts are compared without regard to
-case; a unit text may also leave out blanks at its ends.
+The file is UTF-8 text (a byte order mark in front is allowed); lines end in LF, CR LF or CR. A
+row may have as many cells as the header, each of at most 65536 bytes; a row with more is an
+error row. An empty cell leaves the field empty or the start-up choice in place. Numbers are
+written with a decimal point and no digit grouping: a number with a comma is an input error of
+its row. Option words and unit texts are compared
+without regard to case; a unit text may also leave out blanks at its ends.
 
 Output columns: tag, result, beta, bore, message, message_colour, plate_deflection_warning,
 compressibility_warning, notice, error.
 
---threads N sizes N rows at a time (default: one per processor).
+--threads N sizes N rows at a time (default, and at most: one per processor).
 
 Exit status: 0 every row has a result; 1 at least one row has none: an input error (see its
 error cell) or a calculator message (see its message cell); 2 the file could not be read or is
-not CSV.
+not CSV, or the output could not be written.
 )";
 
-// Rows are sized in blocks, in parallel, and written in input order.
-constexpr std::size_t BlockRows = 4096;
+// A thread more than the processors sizes nothing faster; far more would only cost memory.
+unsigned MaxThreads() { return std::max(1u, std::thread::hardware_concurrency()); }
+
+struct Options {
+    const char* path = nullptr;  // null or "-": standard input
+    unsigned threads = MaxThreads();
+};
+
+// Reads the --threads value: a whole number of 1 or more, at most MaxThreads() (a larger one
+// is lowered with a note). False, with a message, for anything else.
+bool ReadThreads(const char* text, unsigned& threads)
+{
+    unsigned long long n = 0;
+    const char* const end = text + std::strlen(text);
+    const auto [stop, err] = std::from_chars(text, end, n);
+    const bool number = stop == end && stop != text && (err == std::errc() || err == std::errc::result_out_of_range);
+    if (!number || (err == std::errc() && n == 0)) {
+        std::fprintf(stderr, "borewise-batch: --threads needs a whole number of 1 or more, not '%s'\n", text);
+        return false;
+    }
+    threads = MaxThreads();
+    if (err == std::errc() && n <= threads)
+        threads = unsigned(n);
+    else
+        std::fprintf(stderr, "borewise-batch: --threads %s is more than the %u processors; using %u\n", text,
+                     threads, threads);
+    return true;
+}
+
+// Reads the command line; returns -1 to go on, or the exit status to end with.
+int ReadArguments(int argc, char** argv, Options& options)
+{
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) {
+            std::fputs(Usage, stdout);
+            if (std::fflush(stdout) != 0) {
+                std::fprintf(stderr, "borewise-batch: cannot write the output: %s\n", std::strerror(errno));
+                return ExitOutputFailed;
+            }
+            return 0;
+        }
+        if (std::strcmp(argv[i], "--threads") == 0) {
+            if (i + 1 == argc) {
+                std::fputs("borewise-batch: --threads needs a number\n", stderr);
+                return ExitUnreadable;
+            }
+            if (!ReadThreads(argv[++i], options.threads))
+                return ExitUnreadable;
+            continue;
+        }
+        if (options.path) {
+            std::fputs(Usage, stderr);
+            return ExitUnreadable;
+        }
+        options.path = argv[i];
+    }
+    return -1;
+}
+
+// Reads the header record; false, with the reason on standard error, when there is none.
+bool ReadHeader(CsvReader& reader, Header& header)
+{
+    // A header with more cells than there are columns names one of them twice or an unknown one
+    // among its first Column::Count + 1 cells: the rest need not be kept.
+    reader.SetMaxCells(std::size_t(Column::Count) + 1);
+    CsvRecord record;
+    if (!reader.Next(record)) {
+        std::fprintf(stderr, "borewise-batch: %s\n",
+                     reader.failed() ? qPrintable(reader.error()) : "line 1: no header row");
+        return false;
+    }
+    QString error;
+    if (!header.Parse(record.cells, error)) {
+        std::fprintf(stderr, "borewise-batch: line %ld: %s\n", record.line, qPrintable(error));
+        return false;
+    }
+    // A record with one cell more than the header is refused without keeping it.
+    reader.SetMaxCells(header.size());
+    return true;
+}
+
+void ReportWriteError(int error)
+{
+    // A reader that closed the pipe wants no more: that ends the tool quietly.
+    if (error != EPIPE)
+        std::fprintf(stderr, "borewise-batch: cannot write the output: %s\n", std::strerror(error));
+}
 
 }  // namespace
 
 int main(int argc, char** argv)
 {
-    const char* path = nullptr;
-    unsigned threads = std::max(1u, std::thread::hardware_concurrency());
-    for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) {
-            std::fputs(Usage, stdout);
-            return 0;
-        }
-        if (std::strcmp(argv[i], "--threads") == 0 && i + 1 < argc) {
-            const char* text = argv[++i];
-            unsigned n = 0;
-            const auto [end, err] = std::from_chars(text, text + std::strlen(text), n);
-            if (err != std::errc() || *end != '\0' || n == 0) {
-                std::fputs(Usage, stderr);
-                return 2;
-            }
-            threads = n;
-            continue;
-        }
-        if (path) {
-            std::fputs(Usage, stderr);
-            return 2;
-        }
-        path = argv[i];
-    }
+    Options options;
+    if (const int status = ReadArguments(argc, argv, options); status >= 0)
+        return status;
     std::FILE* in = stdin;
-    if (path && std::strcmp(path, "-") != 0) {
-        in = std::fopen(path, "rb");
+    if (options.path && std::strcmp(options.path, "-") != 0) {
+        in = std::fopen(options.path, "rb");
         if (!in) {
-            std::fprintf(stderr, "borewise-batch: %s: %s\n", path, std::strerror(errno));
-            return 2;
+            std::fprintf(stderr, "borewise-batch: %s: %s\n", options.path, std::strerror(errno));
+            return ExitUnreadable;
         }
     }
 
     // Numbers are read and written as an English-speaking user's window does.
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
 
-    using namespace borewise::batch;
     CsvReader reader(in);
-    std::vector<std::string> record;
     Header header;
-    QString error;
-    if (!reader.Next(record)) {
-        std::fprintf(stderr, "borewise-batch: %s\n",
-                     reader.failed() ? qPrintable(reader.error()) : "line 1: no header row");
-        return 2;
+    if (!ReadHeader(reader, header))
+        return ExitUnreadable;
+    Output output(STDOUT_FILENO);
+    if (!output.Write(std::string(OutputHeader) + '\n')) {
+        ReportWriteError(output.error());
+        return ExitOutputFailed;
     }
-    if (!header.Parse(record, error)) {
-        std::fprintf(stderr, "borewise-batch: line %ld: %s\n", reader.RecordLine(), qPrintable(error));
-        return 2;
+    const RunResult result = SizeAll(reader, header, options.threads, output);
+    if (result.threads < options.threads)
+        std::fprintf(stderr, "borewise-batch: %u of %u threads could be started: %s\n", result.threads,
+                     options.threads, std::strerror(result.threadError));
+    if (result.threads == 0)
+        return ExitUnreadable;
+    if (result.writeFailed) {
+        ReportWriteError(output.error());
+        return ExitOutputFailed;
     }
-    std::fputs(OutputHeader, stdout);
-    std::fputc('\n', stdout);
-
-    // A fixed pool of workers sizes each block; the main thread reads the next block and writes
-    // the results in input order. Each worker pins the English locale for itself.
-    const QLocale english(QLocale::English, QLocale::UnitedStates);
-    std::vector<std::vector<std::string>> block;
-    std::vector<std::string> lines;
-    std::atomic<bool> rowsWithoutResult = false;
-    std::atomic<std::size_t> next = 0;
-    std::mutex mutex;
-    std::condition_variable wake, done;
-    long generation = 0;
-    unsigned busy = 0;
-    bool finished = false;
-    const auto sizeBlock = [&] {
-        for (std::size_t i; (i = next.fetch_add(1)) < block.size();) {
-            const RowOutput row = RunRow(header, block[i]);
-            if (!HasResult(row))
-                rowsWithoutResult = true;
-            // Copied into the slot's own buffer: a string made on this thread and freed on the
-            // main one would make the threads contend for the allocator.
-            thread_local std::string line;
-            line = FormatRow(row);
-            line += '\n';
-            lines[i].assign(line);
-        }
-    };
-    std::vector<std::thread> pool;
-    for (unsigned t = 1; t < threads; ++t) {
-        pool.emplace_back([&] {
-            const borewise::ThreadLocale pin(english);
-            long seen = 0;
-            for (;;) {
-                {
-                    std::unique_lock lock(mutex);
-                    wake.wait(lock, [&] { return finished || generation != seen; });
-                    if (finished)
-                        return;
-                    seen = generation;
-                }
-                sizeBlock();
-                std::lock_guard lock(mutex);
-                if (--busy == 0)
-                    done.notify_one();
-            }
-        });
-    }
-
-    const borewise::ThreadLocale pin(english);
-    bool more = true;
-    while (more) {
-        block.clear();
-        while (block.size() < BlockRows && (more = reader.Next(record)))
-            block.push_back(std::move(record));
-        lines.resize(block.size());
-        next = 0;
-        {
-            std::lock_guard lock(mutex);
-            busy = unsigned(pool.size());
-            ++generation;
-        }
-        wake.notify_all();
-        sizeBlock();
-        {
-            std::unique_lock lock(mutex);
-            done.wait(lock, [&] { return busy == 0; });
-        }
-        for (const std::string& line : lines)
-            std::fwrite(line.data(), 1, line.size(), stdout);
-    }
-    {
-        std::lock_guard lock(mutex);
-        finished = true;
-    }
-    wake.notify_all();
-    for (std::thread& t : pool)
-        t.join();
-    std::fflush(stdout);
     if (reader.failed()) {
         std::fprintf(stderr, "borewise-batch: %s\n", qPrintable(reader.error()));
-        return 2;
+        return ExitUnreadable;
     }
-    return rowsWithoutResult ? ExitSomeWithoutResult : ExitAllCalculated;
+    return result.rowsWithoutResult ? ExitSomeWithoutResult : ExitAllCalculated;
 }

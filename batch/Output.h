@@ -1,0 +1,28 @@
+#pragma once
+// Writes the output to a file descriptor, whole: a short write is resumed, and a failed one is
+// remembered with the system's error number so that the caller can report it and stop.
+
+#include <sys/uio.h>
+
+#include <cstddef>
+#include <string_view>
+#include <vector>
+
+namespace borewise::batch {
+
+class Output {
+public:
+    explicit Output(int fd) : fd_(fd) {}
+
+    bool Write(std::string_view text);
+    // Writes the pieces in order; `pieces` is used up.
+    bool Write(std::vector<iovec>& pieces);
+    // The errno of the write that failed, 0 while none has.
+    int error() const { return error_; }
+
+private:
+    int fd_;
+    int error_ = 0;
+};
+
+}  // namespace borewise::batch

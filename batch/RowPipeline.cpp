@@ -1,0 +1,274 @@
+#include "batch/RowPipeline.h"
+
+#include "core/Numbers.h"
+
+#include <QLocale>
+
+#include <array>
+#include <atomic>
+#include <condition_variable>
+#include <mutex>
+#include <system_error>
+#include <thread>
+
+namespace borewise::batch {
+
+RowOutput SizeRecord(const Header& header, const CsvRecord& record)
+{
+    const bool tooMany = record.count > header.size();
+    if (!tooMany && record.longCell < 0)
+        return RunRow(header, record.cells);
+    RowOutput out;
+    const int tag = header.Position(Column::tag);
+    if (tag >= 0 && tag != record.longCell && std::size_t(tag) < record.cells.size())
+        out.tag = QString::fromUtf8(record.cells[std::size_t(tag)]);
+    if (tooMany)
+        out.error = QStringLiteral("the row has %1 cells, the header %2").arg(record.count).arg(header.size());
+    else
+        out.error = QString::fromLatin1(ColumnName(header.ColumnAt(std::size_t(record.longCell))))
+                    + QStringLiteral(": the cell has more than %1 bytes").arg(CsvReader::MaxCellBytes);
+    return out;
+}
+
+namespace {
+
+// The records in flight are held in a ring of blocks. A block ends at BlockRows records or once
+// its cells hold BlockBytes bytes, so that memory stays bounded for long records too. Workers
+// take ChunkRows rows at a time.
+constexpr std::size_t RingBlocks = 4;
+constexpr std::size_t BlockRows = 1024;
+constexpr std::size_t BlockBytes = std::size_t(1) << 20;
+constexpr std::size_t ChunkRows = 16;
+constexpr std::size_t BlockChunks = BlockRows / ChunkRows;
+// A worker's output buffer that grew past this is given back before it is used again.
+constexpr std::size_t KeepOutputBytes = std::size_t(1) << 20;
+
+// Where the lines of one chunk went: a stretch of one worker's buffer for the block.
+struct Piece {
+    unsigned worker = 0;
+    std::size_t begin = 0, end = 0;
+};
+
+struct Block {
+    std::vector<CsvRecord> records = std::vector<CsvRecord>(BlockRows);
+    std::size_t rows = 0;
+    std::size_t sequence = 0;  // the how-manieth block of the input
+    std::size_t chunks = 0, handedOut = 0, finished = 0;
+    std::array<Piece, BlockChunks> pieces;
+};
+
+// The output buffers of one worker, one per block of the ring. Each worker makes, grows and
+// frees only its own; the writing thread only reads them, after their block is finished.
+struct WorkerBuffers {
+    std::array<std::string, RingBlocks> text;
+    std::array<std::size_t, RingBlocks> sequence{};
+
+    std::string& For(const Block& block, std::size_t slot)
+    {
+        std::string& out = text[slot];
+        if (sequence[slot] != block.sequence + 1) {
+            sequence[slot] = block.sequence + 1;
+            if (out.capacity() > KeepOutputBytes)
+                std::string().swap(out);
+            out.clear();
+        }
+        return out;
+    }
+};
+
+class Pipeline {
+public:
+    explicit Pipeline(const Header& header) : header_(header) {}
+    ~Pipeline() { Stop(); }
+
+    void Start(unsigned threads, RunResult& result);
+    void Run(CsvReader& reader, Output& output, RunResult& result);
+
+private:
+    void Work(unsigned index);
+    bool TakeChunk(Block*& block, std::size_t& chunk);
+    void SizeChunk(unsigned index, WorkerBuffers& mine, Block& block, std::size_t chunk);
+    bool ReadBlock(CsvReader& reader, Block& block);
+    void Publish(Block& block, std::size_t sequence);
+    bool Finished(const Block& block);
+    void WaitFinished(const Block& block);
+    bool WriteBlock(const Block& block, Output& output);
+    void Stop();
+
+    const Header& header_;
+    const QLocale english_{QLocale::English, QLocale::UnitedStates};
+    std::array<Block, RingBlocks> ring_;
+    std::vector<std::thread> pool_;
+    std::vector<WorkerBuffers*> buffers_;
+    std::vector<iovec> pieces_;
+    std::mutex mutex_;
+    std::condition_variable work_, finished_;
+    std::size_t published_ = 0;  // blocks handed to the workers so far
+    std::size_t handing_ = 0;    // the block whose chunks are being handed out
+    bool stop_ = false;
+    std::atomic<bool> rowsWithoutResult_ = false;
+};
+
+void Pipeline::Start(unsigned threads, RunResult& result)
+{
+    buffers_.assign(threads, nullptr);
+    pool_.reserve(threads);
+    for (unsigned t = 0; t < threads; ++t) {
+        try {
+            pool_.emplace_back([this, t] { Work(t); });
+        } catch (const std::system_error& e) {
+            result.threadError = e.code().value();
+            break;
+        }
+    }
+    result.threads = unsigned(pool_.size());
+}
+
+void Pipeline::Stop()
+{
+    {
+        std::lock_guard lock(mutex_);
+        stop_ = true;
+    }
+    work_.notify_all();
+    for (std::thread& t : pool_)
+        t.join();
+    pool_.clear();
+}
+
+bool Pipeline::TakeChunk(Block*& block, std::size_t& chunk)
+{
+    std::unique_lock lock(mutex_);
+    work_.wait(lock, [&] { return stop_ || handing_ < published_; });
+    if (stop_)
+        return false;
+    block = &ring_[handing_ % RingBlocks];
+    chunk = block->handedOut++;
+    if (block->handedOut == block->chunks)
+        ++handing_;
+    return true;
+}
+
+void Pipeline::SizeChunk(unsigned index, WorkerBuffers& mine, Block& block, std::size_t chunk)
+{
+    std::string& out = mine.For(block, block.sequence % RingBlocks);
+    const std::size_t begin = out.size();
+    const std::size_t end = std::min(block.rows, (chunk + 1) * ChunkRows);
+    for (std::size_t i = chunk * ChunkRows; i < end; ++i) {
+        const RowOutput row = SizeRecord(header_, block.records[i]);
+        if (!HasResult(row))
+            rowsWithoutResult_.store(true, std::memory_order_relaxed);
+        AppendRow(out, row);
+        out += '\n';
+    }
+    block.pieces[chunk] = {index, begin, out.size()};
+}
+
+void Pipeline::Work(unsigned index)
+{
+    // Each worker pins the English locale for itself and owns its output buffers.
+    const ThreadLocale pin(english_);
+    WorkerBuffers mine;
+    {
+        std::lock_guard lock(mutex_);
+        buffers_[index] = &mine;
+    }
+    Block* block = nullptr;
+    std::size_t chunk = 0;
+    while (TakeChunk(block, chunk)) {
+        SizeChunk(index, mine, *block, chunk);
+        std::lock_guard lock(mutex_);
+        if (++block->finished == block->chunks)
+            finished_.notify_all();
+    }
+}
+
+bool Pipeline::ReadBlock(CsvReader& reader, Block& block)
+{
+    block.rows = 0;
+    std::size_t bytes = 0;
+    while (block.rows < BlockRows && bytes < BlockBytes) {
+        CsvRecord& record = block.records[block.rows];
+        if (!reader.Next(record))
+            return false;
+        bytes += record.bytes;
+        ++block.rows;
+    }
+    return true;
+}
+
+void Pipeline::Publish(Block& block, std::size_t sequence)
+{
+    {
+        std::lock_guard lock(mutex_);
+        block.sequence = sequence;
+        block.chunks = (block.rows + ChunkRows - 1) / ChunkRows;
+        block.handedOut = block.finished = 0;
+        published_ = sequence + 1;
+    }
+    work_.notify_all();
+}
+
+bool Pipeline::Finished(const Block& block)
+{
+    std::lock_guard lock(mutex_);
+    return block.finished == block.chunks;
+}
+
+void Pipeline::WaitFinished(const Block& block)
+{
+    std::unique_lock lock(mutex_);
+    finished_.wait(lock, [&] { return block.finished == block.chunks; });
+}
+
+bool Pipeline::WriteBlock(const Block& block, Output& output)
+{
+    pieces_.clear();
+    const std::size_t slot = block.sequence % RingBlocks;
+    for (std::size_t c = 0; c < block.chunks; ++c) {
+        const Piece& piece = block.pieces[c];
+        std::string& text = buffers_[piece.worker]->text[slot];
+        pieces_.push_back({text.data() + piece.begin, piece.end - piece.begin});
+    }
+    return output.Write(pieces_);
+}
+
+// Reads block after block while the ring has room and writes each finished block in order.
+void Pipeline::Run(CsvReader& reader, Output& output, RunResult& result)
+{
+    std::size_t read = 0, written = 0;
+    bool more = true;
+    while (more || written < read) {
+        Block& oldest = ring_[written % RingBlocks];
+        const bool mustWait = !more || read - written == RingBlocks;
+        if (written < read && (mustWait || Finished(oldest))) {
+            WaitFinished(oldest);
+            if (!WriteBlock(oldest, output)) {
+                result.writeFailed = true;
+                break;
+            }
+            ++written;
+            continue;
+        }
+        Block& next = ring_[read % RingBlocks];
+        more = ReadBlock(reader, next);
+        if (next.rows > 0)
+            Publish(next, read++);
+    }
+    Stop();
+    result.rowsWithoutResult = rowsWithoutResult_;
+}
+
+}  // namespace
+
+RunResult SizeAll(CsvReader& reader, const Header& header, unsigned threads, Output& output)
+{
+    RunResult result;
+    Pipeline pipeline(header);
+    pipeline.Start(threads, result);
+    if (result.threads > 0)
+        pipeline.Run(reader, output, result);
+    return result;
+}
+
+}  // namespace borewise::batch

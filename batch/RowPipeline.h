@@ -1,0 +1,27 @@
+#pragma once
+// Sizes the records of a CSV reader on a pool of worker threads and writes the rows in input
+// order. The calling thread reads blocks of records and writes finished blocks while the
+// workers size the blocks read before, so reading, sizing and writing overlap.
+
+#include "batch/BatchRow.h"
+#include "batch/CsvReader.h"
+#include "batch/Output.h"
+
+namespace borewise::batch {
+
+// Sizes one record as read: a record with more cells than the header, or with a cell cut at
+// the reader's length limit, is a row error; any other goes to RunRow.
+RowOutput SizeRecord(const Header& header, const CsvRecord& record);
+
+struct RunResult {
+    bool rowsWithoutResult = false;  // some row has no result
+    bool writeFailed = false;  // the output could not be written (see Output::error)
+    unsigned threads = 0;      // worker threads started
+    int threadError = 0;       // errno of the first worker that could not be started, or 0
+};
+
+// Sizes every record `reader` has left on up to `threads` worker threads and writes the rows to
+// `output`. Stops at the first write error. Needs the default locale to be the batch tool's.
+RunResult SizeAll(CsvReader& reader, const Header& header, unsigned threads, Output& output);
+
+}  // namespace borewise::batch
