@@ -106,8 +106,13 @@ struct ComboBox : Control {
     QStringList rows;
     int index = -1;
     bool editable = false;
+    // Editable drop-downs: the text the user typed into the text part since the last
+    // selection; null while the text part shows the selected row.
+    QString editText;
     // The text of the selected row, or "" when no row is selected.
     QString Text() const { return index >= 0 && index < rows.size() ? rows.at(index) : QString(); }
+    // What the text part of an editable drop-down shows.
+    QString ShownText() const { return editText.isNull() ? Text() : editText; }
 };
 
 struct Button : Control {

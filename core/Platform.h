@@ -27,6 +27,8 @@ public:
     virtual int SecondsOfMinute() = 0;
     // Screen size in pixels.
     virtual QSize ScreenSize() = 0;
+    // Shows the About box modally; returns when it is closed.
+    virtual void ShowAbout() {}
     // Ends the program at once; no handler of the program runs after it.
     [[noreturn]] virtual void ExitProgram(int code) = 0;
 };

@@ -4,9 +4,12 @@ namespace borewise {
 
 using namespace Qt::StringLiterals;
 
+// Adds the borders, alignments and decoration marks (form/Layout_Window.cpp).
+std::vector<ControlDesign> WithFaceDetails(std::vector<ControlDesign> table);
+
 const std::vector<ControlDesign>& DesignTable()
 {
-    static const std::vector<ControlDesign> table = {
+    static const std::vector<ControlDesign> table = WithFaceDetails({
         {ControlId::fraSG, "fraSG", Kind::Frame, ControlId::tabOrifice, {120, 360, 9015, 975}, -1, u"Specific Gravity"_s, 0, false, false, Colour::Face, u""_s},
         {ControlId::txtSGf, "txtSGf", Kind::TextField, ControlId::fraSG, {360, 360, 975, 315}, 0, u""_s, 9, false, false, Colour::Window, u""_s},
         {ControlId::lblSGf1, "lblSGf1", Kind::Label, ControlId::fraSG, {1440, 320, 855, 255}, -1, u"Flowing"_s, 0, false, true, Colour::Face, u""_s},
@@ -89,7 +92,7 @@ const std::vector<ControlDesign>& DesignTable()
         {ControlId::cmdPrint, "cmdPrint", Kind::Button, ControlId::fraOrifice, {7680, 2610, 1335, 480}, 40, u"Print"_s, 0, false, false, Colour::Face, u""_s},
         {ControlId::cmdExit, "cmdExit", Kind::Button, ControlId::fraOrifice, {7680, 3210, 1335, 450}, 41, u"Exit"_s, 0, false, false, Colour::Face, u""_s},
         {ControlId::lblMsg, "lblMsg", Kind::Label, ControlId::fraOrifice, {0, 3330, 7455, 315}, -1, u""_s, 0, true, false, Colour::LightGrey, u""_s},
-    };
+    });
     return table;
 }
 

@@ -105,6 +105,7 @@ void frmBorewise::Select(ComboBox& combo, int row)
 {
     if (row < 0 || row >= combo.rows.size())
         row = -1;
+    combo.editText = QString();
     if (combo.index == row)
         return;
     combo.index = row;
@@ -140,18 +141,18 @@ void frmBorewise::Type(QStringView keys)
     if (!field || field->locked)
         return;
     for (QChar ch : keys) {
-        const int key = NumericField_KeyPress(*field, ch.unicode());
+        const int key = ch == u'\x7f' ? 127 : NumericField_KeyPress(*field, ch.unicode());
         if (key == 0)
             continue;
         QString text = field->text;
         int caret = field->selStart;
-        if (key == 8) {
-            if (field->selLength > 0) {
+        if (key == 8 || key == 127) {
+            if (field->selLength > 0)
                 text.remove(field->selStart, field->selLength);
-            } else if (caret > 0) {
-                text.remove(caret - 1, 1);
-                --caret;
-            }
+            else if (key == 8 && caret > 0)
+                text.remove(--caret, 1);
+            else if (key == 127)
+                text.remove(caret, 1);
         } else {
             text.remove(field->selStart, field->selLength);
             if (field->maxLength > 0 && text.size() >= field->maxLength)
@@ -171,12 +172,6 @@ void frmBorewise::Type(QStringView keys)
     }
 }
 
-void frmBorewise::UserEdit(TextField& field, const QString& text)
-{
-    if (field.locked)
-        return;
-    SetText(field, text);
-}
 
 Control* frmBorewise::Find(ControlId id)
 {

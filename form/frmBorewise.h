@@ -33,10 +33,13 @@ public:
     // hidden or disabled, itself or through its container.
     void SetFocus(ControlId id);
     // The user types `keys` into the focused field: each key passes the key filter and the
-    // field's typing limit, replaces the selection and runs the field's _Change.
+    // field's typing limit, replaces the selection and runs the field's _Change. Delete
+    // (U+007F) passes no filter: it removes the selection, or the character after the caret.
     void Type(QStringView keys);
-    // The user's edit of a field as a whole (the window reports it after the widget took it).
-    void UserEdit(TextField& field, const QString& text);
+    // The user's edit of a field as a whole: paste, drop, cut, undo, redo. The text is cut at
+    // the field's typing limit and runs the field's _Change; the caret goes to `caret`
+    // (clamped), or to the end when a handler rewrote the text. Ignored while locked.
+    void UserEdit(TextField& field, const QString& text, int caret = -1);
 
     void Form_Load();
     void Form_Activate();
@@ -49,6 +52,17 @@ public:
     TextField* FindText(ControlId id);
     ComboBox* FindCombo(ControlId id);
     OptionButton* FindOption(ControlId id);
+    // form/frmBorewise_Face.cpp: what the Qt window needs beyond the handlers.
+    Label* FindLabel(ControlId id);
+    Frame* FindFrame(ControlId id);
+    Button* FindButton(ControlId id);  // buttons and menu items
+    // The user moved the caret or the selection of a field (no handler runs).
+    void SetSelection(TextField& field, int selStart, int selLength);
+    // The user typed into the text part of an editable drop-down (no handler runs).
+    void EditComboText(ComboBox& combo, const QString& text);
+    // imgTarvellLogo could not be read from logoPath: says so once; the program goes on.
+    void LogoNotLoaded();
+    bool logoMissing = false;
     // Visible and enabled, itself and every container up to the window.
     bool EffectivelyVisible(ControlId id);
     bool EffectivelyEnabled(ControlId id);
@@ -111,6 +125,13 @@ public:
 
     void cmdExit_Click();
     void mnuExit_Click();
+    // Print while printing is enabled; nothing otherwise (form/frmBorewise_Print.cpp).
+    void cmdPrint_Click();
+    void mnuPrint_Click();
+    void PrintReport();
+    void mnuAbout_Click();
+    // The window's close box: ends the program without asking.
+    void Form_Unload();
 
     // --- loaders and helpers named in the window
     void LoadcboFlowUnit();

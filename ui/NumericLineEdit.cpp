@@ -1,0 +1,92 @@
+#include "ui/NumericLineEdit.h"
+
+#include <QKeyEvent>
+#include <QLocale>
+#include <QTimer>
+
+namespace borewise::ui {
+
+void NumericLineEdit::keyPressEvent(QKeyEvent* event)
+{
+    // Edits as a whole and plain moves: the line edit does them (a text change comes back
+    // through textEdited).
+    for (QKeySequence::StandardKey k : {QKeySequence::Paste, QKeySequence::Cut, QKeySequence::Undo,
+                                        QKeySequence::Redo, QKeySequence::Copy, QKeySequence::SelectAll}) {
+        if (event->matches(k)) {
+            QLineEdit::keyPressEvent(event);
+            emit selectionMoved();
+            return;
+        }
+    }
+    const Qt::KeyboardModifiers mods = event->modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier);
+    if (mods == Qt::NoModifier) {
+        if (event->key() == Qt::Key_Backspace) {
+            emit typed(QStringLiteral("\b"));
+            return;
+        }
+        if (event->key() == Qt::Key_Delete && !(event->modifiers() & Qt::ShiftModifier)) {
+            emit typed(QString(QChar(0x7f)));
+            return;
+        }
+        // The keypad's decimal key types the separator of the user's number format.
+        if ((event->modifiers() & Qt::KeypadModifier)
+            && (event->key() == Qt::Key_Period || event->key() == Qt::Key_Comma)) {
+            emit typed(QLocale().decimalPoint());
+            return;
+        }
+        const QString text = event->text();
+        if (!text.isEmpty() && text.at(0).isPrint()) {
+            emit typed(text);
+            return;
+        }
+    }
+    QLineEdit::keyPressEvent(event);
+    emit selectionMoved();
+}
+
+void NumericLineEdit::focusInEvent(QFocusEvent* event)
+{
+    QLineEdit::focusInEvent(event);
+    // A mouse press that brings the focus places its caret after this; the whole text is
+    // selected again once it has.
+    focusPending_ = true;
+    QTimer::singleShot(0, this, [this] {
+        if (!focusPending_)
+            return;
+        focusPending_ = false;
+        if (hasFocus())
+            emit focusSettled();
+    });
+}
+
+void NumericLineEdit::mousePressEvent(QMouseEvent* event)
+{
+    QLineEdit::mousePressEvent(event);
+    if (!focusPending_)
+        emit selectionMoved();
+}
+
+void NumericLineEdit::mouseMoveEvent(QMouseEvent* event)
+{
+    QLineEdit::mouseMoveEvent(event);
+    if (event->buttons() != Qt::NoButton) {
+        focusPending_ = false;
+        emit selectionMoved();
+    }
+}
+
+void NumericLineEdit::mouseReleaseEvent(QMouseEvent* event)
+{
+    QLineEdit::mouseReleaseEvent(event);
+    if (!focusPending_)
+        emit selectionMoved();
+}
+
+void NumericLineEdit::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    QLineEdit::mouseDoubleClickEvent(event);
+    focusPending_ = false;
+    emit selectionMoved();
+}
+
+}  // namespace borewise::ui

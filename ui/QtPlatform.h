@@ -1,0 +1,33 @@
+#pragma once
+// The Platform on Qt: message and input boxes over the calculator window, the clock, the
+// primary screen and ending the program.
+
+#include "core/Platform.h"
+
+#include <QPointer>
+#include <QWidget>
+
+namespace borewise::ui {
+
+class QtPlatform : public Platform {
+public:
+    // The window the boxes are shown over (their parent); null shows them on their own.
+    void SetWindow(QWidget* window) { window_ = window; }
+    QWidget* Window() const { return window_; }
+
+    int MessageBox(const QString& text, const QString& title, MsgIcon icon, MsgButtons buttons) override;
+    QString InputBox(const QString& prompt, const QString& title, const QString& defaultAnswer) override;
+    QDate Today() override;
+    int SecondsOfMinute() override;
+    QSize ScreenSize() override;
+    [[noreturn]] void ExitProgram(int code) override;
+
+    // The model writes line ends as a line feed followed by a carriage return; a box shows
+    // each pair as one line break.
+    static QString BoxText(const QString& text);
+
+private:
+    QPointer<QWidget> window_;
+};
+
+}  // namespace borewise::ui

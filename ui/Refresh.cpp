@@ -1,0 +1,218 @@
+// Model to widgets: after every user action each widget is brought in step with the model's
+// state, writing only what differs and with the widget's signals blocked, so that no handler
+// runs twice and no caret jumps. Field texts are written whole, however long: the typing limit
+// is the model's.
+
+#include "form/frmBorewise.h"
+#include "ui/Twips.h"
+#include "ui/frmBorewiseView.h"
+
+#include <QAccessible>
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalBlocker>
+
+namespace borewise::ui {
+
+namespace {
+
+QColor ColourOf(Colour colour, QPalette::ColorRole systemRole)
+{
+    if (colour == Colour::Window)
+        return QApplication::palette().color(QPalette::Base);
+    if (colour == Colour::Face)
+        return QApplication::palette().color(systemRole);
+    const Rgb rgb = ToRgb(colour);
+    return QColor(rgb.r, rgb.g, rgb.b);
+}
+
+// Paints the widget's background in `role` with the colour, filling it when `fill`.
+void SetBack(QWidget* w, QPalette::ColorRole role, Colour colour, bool fill)
+{
+    const QColor want = ColourOf(colour, role == QPalette::Base ? QPalette::Base : QPalette::Window);
+    if (w->palette().color(role) != want) {
+        QPalette p = w->palette();
+        p.setColor(role, want);
+        w->setPalette(p);
+    }
+    if (w->autoFillBackground() != fill)
+        w->setAutoFillBackground(fill);
+}
+
+void SetText(QLineEdit* edit, const QString& text)
+{
+    if (edit->text() == text)
+        return;
+    // Replacing the whole text through insert keeps the field's undo history, which setText
+    // would clear: Undo then returns to the text before the last change.
+    edit->selectAll();
+    edit->insert(text);
+}
+
+}  // namespace
+
+void frmBorewiseView::Refresh()
+{
+    refreshing_ = true;
+    for (Entry& e : entries_) {
+        if (e.design)
+            RefreshControl(e);
+    }
+    // The control the model gives the focus to; where that one cannot take it (hidden,
+    // disabled), the model learns where the focus went instead.
+    if (QWidget* focus = Widget(form_.focus); focus && focus->isVisibleTo(this) && focus->isEnabled()
+                                              && focus->focusPolicy() != Qt::NoFocus) {
+        if (focusWidget() != focus)
+            focus->setFocus(Qt::OtherFocusReason);
+    }
+    refreshing_ = false;
+    SyncFocusFromWidgets();
+    if (TextField* field = form_.FindText(form_.focus))
+        RefreshSelection(entries_[std::size_t(field->id)], false);
+}
+
+void frmBorewiseView::RefreshControl(Entry& e)
+{
+    const ControlDesign& d = *e.design;
+    if (e.action) {
+        const Button* item = form_.FindButton(d.id);
+        if (!item)
+            return;
+        if (e.action->isEnabled() != item->enabled)
+            e.action->setEnabled(item->enabled);
+        if (e.action->isVisible() != item->visible)
+            e.action->setVisible(item->visible);
+        if (e.action->text() != item->caption)
+            e.action->setText(item->caption);
+        return;
+    }
+    QWidget* w = e.widget;
+    Control* c = form_.Find(d.id);
+    if (!w || !c)
+        return;
+    const QSignalBlocker blocker(w);
+
+    if (w->isHidden() == c->visible)
+        w->setVisible(c->visible);
+    if (w->testAttribute(Qt::WA_Disabled) == c->enabled)
+        w->setEnabled(c->enabled);
+    const QRect r = ToPixels(c->geometry);
+    if (w->geometry() != r)
+        w->setGeometry(r);
+
+    switch (d.kind) {
+    case Kind::TextField: {
+        const TextField& t = *form_.FindText(d.id);
+        if (d.decoration) {
+            SetBack(w, QPalette::Window, t.back, true);
+            break;
+        }
+        auto* edit = static_cast<QLineEdit*>(w);
+        SetText(edit, t.text);
+        if (edit->isReadOnly() != t.locked)
+            edit->setReadOnly(t.locked);
+        // Out of the Tab chain but still reachable by the mouse, so that a result can be
+        // selected and copied.
+        const Qt::FocusPolicy policy = t.tabStop ? Qt::StrongFocus : Qt::ClickFocus;
+        if (edit->focusPolicy() != policy)
+            edit->setFocusPolicy(policy);
+        SetBack(w, QPalette::Base, t.back, false);
+        break;
+    }
+    case Kind::Label: {
+        const Label& l = *form_.FindLabel(d.id);
+        auto* label = static_cast<QLabel*>(w);
+        if (label->text() != l.caption) {
+            label->setText(l.caption);
+            if (d.id == ControlId::lblMsg)
+                AnnounceMessage(l.caption);
+        }
+        SetBack(w, QPalette::Window, l.back, !l.transparent);
+        break;
+    }
+    case Kind::Frame: {
+        const Frame& f = *form_.FindFrame(d.id);
+        if (auto* box = qobject_cast<QGroupBox*>(w); box && box->title() != f.caption)
+            box->setTitle(f.caption);
+        SetBack(w, QPalette::Window, f.back, f.back != Colour::Face);
+        break;
+    }
+    case Kind::Option: {
+        const OptionButton& o = *form_.FindOption(d.id);
+        auto* option = static_cast<QRadioButton*>(w);
+        if (option->text() != o.caption)
+            option->setText(o.caption);
+        if (option->isChecked() != o.value) {
+            // An auto-exclusive option refuses to be unchecked while it is the checked one.
+            option->setAutoExclusive(false);
+            option->setChecked(o.value);
+            option->setAutoExclusive(true);
+        }
+        SetBack(w, QPalette::Button, o.back, o.back != Colour::Face);
+        break;
+    }
+    case Kind::Combo:
+    case Kind::EditableCombo: {
+        const ComboBox& m = *form_.FindCombo(d.id);
+        auto* combo = static_cast<QComboBox*>(w);
+        bool same = combo->count() == m.rows.size();
+        for (int i = 0; same && i < combo->count(); ++i)
+            same = combo->itemText(i) == m.rows.at(i);
+        if (!same) {
+            combo->clear();
+            combo->addItems(m.rows);
+            combo->setCurrentIndex(-1);
+        }
+        if (combo->currentIndex() != m.index)
+            combo->setCurrentIndex(m.index);
+        if (combo->isEditable() && combo->currentText() != m.ShownText())
+            combo->setEditText(m.ShownText());
+        break;
+    }
+    case Kind::Button: {
+        const Button& b = *form_.FindButton(d.id);
+        auto* button = static_cast<QPushButton*>(w);
+        if (button->text() != b.caption)
+            button->setText(b.caption);
+        break;
+    }
+    case Kind::Tab:
+    case Kind::Image:
+    case Kind::Menu:
+        break;
+    }
+}
+
+void frmBorewiseView::RefreshSelection(Entry& e, bool force)
+{
+    const TextField* t = form_.FindText(e.design->id);
+    auto* edit = qobject_cast<QLineEdit*>(e.widget);
+    if (!t || !edit)
+        return;
+    if (!force && e.shownSelStart == t->selStart && e.shownSelLength == t->selLength)
+        return;
+    const QSignalBlocker blocker(edit);
+    if (t->selLength > 0)
+        edit->setSelection(t->selStart, t->selLength);
+    else
+        edit->setCursorPosition(t->selStart);
+    e.shownSelStart = t->selStart;
+    e.shownSelLength = t->selLength;
+}
+
+void frmBorewiseView::AnnounceMessage(const QString& text)
+{
+    // Screen readers announce the message line when its name changes.
+    QWidget* label = Widget(ControlId::lblMsg);
+    label->setAccessibleName(text.isEmpty() ? AccessibleName(ControlId::lblMsg) : text);
+    QAccessibleEvent event(label, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&event);
+}
+
+}  // namespace borewise::ui
