@@ -63,25 +63,42 @@ QString ListText(const UnitList& list, const ComboBox& combo, int element)
     return element < entry.size() ? entry.at(element) : QString();
 }
 
+PipeUnit PipeUnitNamed(QStringView name)
+{
+    if (name == u"Inches")
+        return PipeUnit::Inches;
+    if (name == u"Millimeters")
+        return PipeUnit::Millimeters;
+    if (name == u"Centimeters")
+        return PipeUnit::Centimeters;
+    return PipeUnit::Unknown;
+}
+
+QString MetricUnitText(PipeUnit unit)
+{
+    switch (unit) {
+    case PipeUnit::Millimeters: return QStringLiteral(" mm");
+    case PipeUnit::Centimeters: return QStringLiteral(" cm");
+    case PipeUnit::Inches:
+    case PipeUnit::Unknown: break;
+    }
+    return QString();
+}
+
 bool PipeFigureInUnit(const CalculatorState& state, QString& figure, int& decimals)
 {
-    const QString unitName = ListText(state.PipeIDUnitList, state.cboPipeIDUnit, 1);
+    const PipeUnit unit = PipeUnitNamed(ListText(state.PipeIDUnitList, state.cboPipeIDUnit, 1));
     figure.clear();
-    if (unitName == u"Inches") {
+    if (unit == PipeUnit::Unknown)
+        return false;
+    if (unit == PipeUnit::Inches) {
         decimals = 3;
         figure = ListText(state.PipeIDList, state.cboPipeID);
         return true;
     }
-    QString unit;
-    if (unitName == u"Millimeters")
-        unit = QStringLiteral(" mm");
-    else if (unitName == u"Centimeters")
-        unit = QStringLiteral(" cm");
-    else
-        return false;
     decimals = 2;
     const QString row = state.cboPipeID.Text();
-    const qsizetype close = row.indexOf(unit, 0, Qt::CaseInsensitive);
+    const qsizetype close = row.indexOf(MetricUnitText(unit), 0, Qt::CaseInsensitive);
     const qsizetype open = row.indexOf(u'(');
     if (close >= 0 && open >= 0 && open < close)
         figure = row.mid(open + 1, close - open - 1);

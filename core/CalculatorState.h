@@ -57,6 +57,10 @@ enum class ControlId : std::uint8_t {
     tabOrifice, imgTarvellLogo,
 };
 
+// What a control is: the window builds a widget of this kind for it, and the window model
+// keeps each control under its kind. An editable drop-down is kept as a Combo.
+enum class Kind : std::uint8_t { Frame, TextField, Label, Option, Combo, EditableCombo, Button, Tab, Image, Menu };
+
 // Position and size in layout units of 1/1440 inch, relative to the container.
 struct Rect {
     int left = 0, top = 0, width = 0, height = 0;
@@ -119,6 +123,12 @@ struct Button : Control {
     using Control::Control;
     QString caption;
 };
+
+// The units of the pipe ID and bore lists, as element 1 of their entries names them.
+enum class PipeUnit : std::uint8_t { Unknown, Inches, Millimeters, Centimeters };
+PipeUnit PipeUnitNamed(QStringView name);
+// The unit text after a metric figure in a pipe row (" mm", " cm"); "" for the others.
+QString MetricUnitText(PipeUnit unit);
 
 // One entry of a unit list: element 0 the factor or value as text in the user's number format,
 // element 1 (where present) the kind letter "V"/"M" or the unit name.

@@ -11,8 +11,6 @@
 
 namespace borewise {
 
-enum class Kind { Frame, TextField, Label, Option, Combo, EditableCombo, Button, Tab, Image, Menu };
-
 enum class Border : std::uint8_t { Standard, None };
 enum class Align : std::uint8_t { Left, Right };
 

@@ -164,13 +164,24 @@ private:
     void FillAndSelect(ComboBox& combo, int row);
     [[noreturn]] void Fatal(const QString& message);
     QString BetaLimitPipeText();
+    QString UserPipeIDDefault();
+    void EnterUserPipeID(int fallbackRow);
+    // The pipe ID unit; an unknown one is fatal.
+    PipeUnit KnownPipeUnit();
+    // The beta text (5 decimals) of a bore in the bore unit on the selected pipe, "" without a
+    // pipe diameter; the bore text (3 decimals) of a beta.
+    QString BetaFromBore(float bore) const;
+    QString BoreFromBeta(float beta) const;
+
+    // The largest beta the bore and beta fields take.
+    static constexpr float BetaLimit = 0.95f;
 
     Platform& platform_;
     bool activated_ = false;
     static constexpr std::size_t ControlCount = std::size_t(ControlId::imgTarvellLogo) + 1;
     std::array<Control*, ControlCount> controls_{};
     std::array<ControlId, ControlCount> parents_{};
-    std::array<int, ControlCount> kinds_{};
+    std::array<Kind, ControlCount> kinds_{};
 };
 
 }  // namespace borewise

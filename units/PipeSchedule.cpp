@@ -124,12 +124,11 @@ PipeRowsResult BuildPipeIDRows(QStringView key, float factor, QStringView unitNa
     if (!found)
         return PipeRowsResult::UnknownSize;
 
-    const bool inches = unitName == u"Inches";
-    const QString suffix = unitName == u"Millimeters" ? QStringLiteral(" mm)  ")
-                           : unitName == u"Centimeters" ? QStringLiteral(" cm)  ")
-                                                        : QString();
-    if (!inches && suffix.isEmpty())
+    const PipeUnit unit = PipeUnitNamed(unitName);
+    if (unit == PipeUnit::Unknown)
         return PipeRowsResult::UnknownUnit;
+    const bool inches = unit == PipeUnit::Inches;
+    const QString suffix = MetricUnitText(unit) + QStringLiteral(")  ");
 
     rows.reserve(qsizetype(found->rows.size()) + 1);
     for (const ScheduleRow& row : found->rows) {

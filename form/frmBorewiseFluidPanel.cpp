@@ -1,0 +1,279 @@
+// The fluid panel: flow type, specific gravity, temperature, density and steam, pressure
+// and the compressibility correction.
+
+#include "form/frmBorewise.h"
+
+#include "fluids/FluidProperties.h"
+#include "fluids/SteamTable.h"
+
+namespace borewise {
+
+void frmBorewise::FlowTypeColours(OptionButton& selected)
+{
+    for (OptionButton* o : {&optLiquid, &optSteam, &optGas})
+        o->back = o == &selected ? Colour::Green : Colour::Silver;
+}
+
+void frmBorewise::optLiquid_Click()
+{
+    SuppressCalc = true;
+    FlowType = QStringLiteral("L");
+    FlowTypeColours(optLiquid);
+    fraSG.visible = true;
+    fraTemp.visible = false;
+    fraGasSG.visible = false;
+    fraPress.visible = false;
+    fraDensity.visible = true;
+    fraCompCorrection.visible = false;
+    fraDensity.geometry.top = 1320;
+    fraDensity.enabled = false;
+    lblSteamTbl.visible = false;
+    DenOptEnableOff();
+    DenEnableOff();
+    LoadcboFlowUnit();
+    LoadcboTimeUnit();
+    Select(optSgUser);
+    SuppressCalc = false;
+    Recalculate();
+    SetFocus(ControlId::txtSGf);
+}
+
+void frmBorewise::optSteam_Click()
+{
+    SuppressCalc = true;
+    FlowType = QStringLiteral("S");
+    FlowTypeColours(optSteam);
+    lblMsg.caption.clear();
+    lblMsg.back = Colour::LightGrey;
+    fraSG.visible = false;
+    fraTemp.visible = false;
+    fraGasSG.visible = false;
+    fraPress.visible = true;
+    fraDensity.visible = true;
+    fraCompCorrection.visible = false;
+    fraDensity.geometry.top = 360;
+    fraPress.geometry.width = 9015;
+    fraDensity.enabled = true;
+    lblSteamTbl.visible = true;
+    DenEnableOn();
+    DenOptEnableOn();
+    Select(optSaturated);
+    Select(optSteamUser);
+    LoadcboFlowUnit();
+    LoadcboTimeUnit();
+    fraPress.enabled = true;
+    fraPress.visible = true;
+    cboPressUnit.enabled = true;
+    SuppressCalc = false;
+    Recalculate();
+    SetFocus(ControlId::txtDensity);
+}
+
+void frmBorewise::optGas_Click()
+{
+    SuppressCalc = true;
+    FlowType = QStringLiteral("G");
+    FlowTypeColours(optGas);
+    fraSG.visible = false;
+    fraTemp.visible = true;
+    fraGasSG.visible = true;
+    fraPress.visible = true;
+    fraDensity.visible = false;
+    fraCompCorrection.visible = true;
+    fraPress.geometry.width = 6555;
+    fraTemp.enabled = true;
+    TfEnableOn();
+    ToptEnableOn();
+    fraPress.enabled = true;
+    fraPress.visible = true;
+    cboPressUnit.enabled = true;
+    ZfCompWarningCheck(*this);
+    LoadcboFlowUnit();
+    LoadcboTimeUnit();
+    SuppressCalc = false;
+    Recalculate();
+}
+
+void frmBorewise::DenEnableOn()
+{
+    lblDensity.enabled = true;
+    txtDensity.back = Colour::Window;
+    cboDensityUnit.enabled = true;
+}
+
+void frmBorewise::DenEnableOff()
+{
+    SetText(txtDensity, QString());
+    lblDensity.enabled = false;
+    txtDensity.back = Colour::LightGrey;
+    cboDensityUnit.enabled = false;
+}
+
+void frmBorewise::DenOptEnableOn()
+{
+    for (Control* c : std::initializer_list<Control*>{&optSaturated, &optSuperheated, &optSteamUser, &optSteamTbl, &lblSteamTbl})
+        c->enabled = true;
+}
+
+void frmBorewise::DenOptEnableOff()
+{
+    for (Control* c : std::initializer_list<Control*>{&optSaturated, &optSuperheated, &optSteamUser, &optSteamTbl, &lblSteamTbl})
+        c->enabled = false;
+}
+
+void frmBorewise::TfEnableOn()
+{
+    txtTf.enabled = true;
+    txtTf.back = Colour::Window;
+    lblTf.enabled = true;
+}
+
+void frmBorewise::ToptEnableOn()
+{
+    optDegF.enabled = true;
+    optDegC.enabled = true;
+}
+
+void frmBorewise::optSgCalc_Click()
+{
+    txtSGf.enabled = false;
+    txtSGf.back = Colour::LightGrey;
+    fraDensity.enabled = true;
+    txtDensity.enabled = true;
+    DenEnableOn();
+    SetText(txtSGf, QString());
+    SetFocus(ControlId::txtDensity);
+    RecalculateUnlessSuppressed();
+}
+
+void frmBorewise::optSgUser_Click()
+{
+    txtSGf.enabled = true;
+    txtSGf.back = Colour::Window;
+    fraDensity.enabled = false;
+    DenEnableOff();
+    SetText(txtSGf, QString());
+    SetFocus(ControlId::txtSGf);
+    RecalculateUnlessSuppressed();
+}
+
+void frmBorewise::optSaturated_Click()
+{
+    Select(optSteamUser);
+    optSteamTbl.enabled = true;
+    lblSteamTbl.enabled = true;
+}
+
+void frmBorewise::optSuperheated_Click()
+{
+    Select(optSteamUser);
+    optSteamTbl.enabled = false;
+    lblSteamTbl.enabled = false;
+    SetFocus(ControlId::txtDensity);
+}
+
+void frmBorewise::optSteamTbl_Click()
+{
+    txtDensity.enabled = false;
+    txtDensity.back = Colour::LightGrey;
+    if (CalcSteamDensity(*this))
+        RecalculateUnlessSuppressed();
+    SetFocus(ControlId::txtPf);
+}
+
+void frmBorewise::optSteamUser_Click()
+{
+    txtDensity.enabled = true;
+    txtDensity.back = Colour::Window;
+    SetText(txtDensity, QString());
+    SetFocus(ControlId::txtDensity);
+    RecalculateUnlessSuppressed();
+}
+
+void frmBorewise::optDegF_Click() { RecalculateUnlessSuppressed(); }
+void frmBorewise::optDegC_Click() { RecalculateUnlessSuppressed(); }
+void frmBorewise::optPgauge_Click() { txtPf_Change(); }
+void frmBorewise::optPabsolute_Click() { txtPf_Change(); }
+
+void frmBorewise::txtPf_Change()
+{
+    if (FlowType == u"L") {
+    } else if (FlowType == u"S") {
+        if (optSteamTbl.value && !CalcSteamDensity(*this))
+            return;
+    } else if (FlowType == u"G") {
+        ZfCompWarningCheck(*this);
+    } else {
+        Fatal(QStringLiteral("Orifice type not specified"));
+    }
+    RecalculateUnlessSuppressed();
+}
+
+void frmBorewise::txtDensity_Change()
+{
+    if (!txtDensity.enabled || SuppressCalc)
+        return;
+    Msg.clear();
+    if (FlowType == u"L") {
+        if (optSgCalc.value)
+            CalcSGf(*this);
+    } else if (FlowType == u"S") {
+        if (optSteamTbl.value && !CalcSteamDensity(*this))
+            return;
+    } else if (FlowType != u"G") {
+        Fatal(QStringLiteral("Orifice type not specified"));
+    }
+    Recalculate();
+}
+
+void frmBorewise::txtSGf_Change()
+{
+    if (txtSGf.enabled)
+        RecalculateUnlessSuppressed();
+}
+
+void frmBorewise::txtSGb_Change() { RecalculateUnlessSuppressed(); }
+void frmBorewise::txtTf_Change() { RecalculateUnlessSuppressed(); }
+void frmBorewise::txtGasSGb_Change() { RecalculateUnlessSuppressed(); }
+void frmBorewise::txtZf_Change() { RecalculateUnlessSuppressed(); }
+void frmBorewise::cboZfDensityUnit_Click() { RecalculateUnlessSuppressed(); }
+
+// --- compressibility correction
+
+void frmBorewise::optCompCorrNone_Click()
+{
+    cboZfDensityUnit.visible = false;
+    lblCompCorr.visible = false;
+    txtZf.visible = false;
+    ZfCompWarningCheck(*this);
+    fraGasSG.visible = true;
+    RecalculateUnlessSuppressed();
+}
+
+void frmBorewise::optCompDensity_Click()
+{
+    cboZfDensityUnit.visible = true;
+    lblCompCorr.geometry.width = 735;
+    lblCompCorr.caption = QStringLiteral("Operating Density");
+    lblCompCorr.visible = true;
+    txtZf.visible = true;
+    SetText(txtZf, QString());
+    ZfCompWarningCheck(*this);
+    fraGasSG.visible = ListText(FlowUnitList, cboFlowUnit, 1) != u"M";
+    RecalculateUnlessSuppressed();
+}
+
+void frmBorewise::optCompZf_Click()
+{
+    cboZfDensityUnit.visible = false;
+    lblCompCorr.geometry.width = 1700;
+    lblCompCorr.caption = QStringLiteral("Compressibility at Flowing Conditions (Zf)");
+    lblCompCorr.visible = true;
+    txtZf.visible = true;
+    SetText(txtZf, QString());
+    ZfCompWarningCheck(*this);
+    fraGasSG.visible = true;
+    RecalculateUnlessSuppressed();
+}
+
+}  // namespace borewise
