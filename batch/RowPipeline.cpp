@@ -13,6 +13,25 @@
 
 namespace borewise::batch {
 
+bool ReadHeader(CsvReader& reader, Header& header, QString& error)
+{
+    // A header with more cells than there are columns names one of them twice or an unknown one
+    // among its first Column::Count + 1 cells: the rest need not be kept.
+    reader.SetMaxCells(std::size_t(Column::Count) + 1);
+    CsvRecord record;
+    if (!reader.Next(record)) {
+        error = reader.failed() ? reader.error() : QStringLiteral("line 1: no header row");
+        return false;
+    }
+    if (!header.Parse(record.cells, error)) {
+        error = QStringLiteral("line %1: ").arg(record.line) + error;
+        return false;
+    }
+    // A row with one cell more than the header is refused without keeping it.
+    reader.SetMaxCells(header.size());
+    return true;
+}
+
 RowOutput SizeRecord(const Header& header, const CsvRecord& record)
 {
     const bool tooMany = record.count > header.size();

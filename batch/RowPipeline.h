@@ -9,6 +9,10 @@
 
 namespace borewise::batch {
 
+// Reads the header record and sets the reader's cell limit for the rows after it. False when
+// there is none or it is not a header, with "line N: what is wrong" in `error`.
+bool ReadHeader(CsvReader& reader, Header& header, QString& error);
+
 // Sizes one record as read: a record with more cells than the header, or with a cell cut at
 // the reader's length limit, is a row error; any other goes to RunRow.
 RowOutput SizeRecord(const Header& header, const CsvRecord& record);

@@ -110,28 +110,6 @@ int ReadArguments(int argc, char** argv, Options& options)
     return -1;
 }
 
-// Reads the header record; false, with the reason on standard error, when there is none.
-bool ReadHeader(CsvReader& reader, Header& header)
-{
-    // A header with more cells than there are columns names one of them twice or an unknown one
-    // among its first Column::Count + 1 cells: the rest need not be kept.
-    reader.SetMaxCells(std::size_t(Column::Count) + 1);
-    CsvRecord record;
-    if (!reader.Next(record)) {
-        std::fprintf(stderr, "borewise-batch: %s\n",
-                     reader.failed() ? qPrintable(reader.error()) : "line 1: no header row");
-        return false;
-    }
-    QString error;
-    if (!header.Parse(record.cells, error)) {
-        std::fprintf(stderr, "borewise-batch: line %ld: %s\n", record.line, qPrintable(error));
-        return false;
-    }
-    // A record with one cell more than the header is refused without keeping it.
-    reader.SetMaxCells(header.size());
-    return true;
-}
-
 void ReportWriteError(int error)
 {
     // A reader that closed the pipe wants no more: that ends the tool quietly.
@@ -160,8 +138,10 @@ int main(int argc, char** argv)
 
     CsvReader reader(in);
     Header header;
-    if (!ReadHeader(reader, header))
+    if (QString error; !ReadHeader(reader, header, error)) {
+        std::fprintf(stderr, "borewise-batch: %s\n", qPrintable(error));
         return ExitUnreadable;
+    }
     Output output(STDOUT_FILENO);
     if (!output.Write(std::string(OutputHeader) + '\n')) {
         ReportWriteError(output.error());

@@ -1,16 +1,23 @@
 // Arbitrary bytes as a batch file, through the batch tool's own steps: CsvReader reads the
-// records, the first one is parsed as the header, and every later one is sized by RunRow and
-// written by FormatRow, in the English locale the tool uses. The written CSV is read back.
+// records, ReadHeader the header, every later record is sized by SizeRecord and written by
+// FormatRow, in the English locale the tool uses. The written CSV is read back. The first byte
+// chooses the line ends (as given; every LF a CR; LFs as CR, CR LF and LF in turn), and a byte
+// 0x01 followed by a byte n stands for (n + 1) KiB of 'x', so that cells reach the reader's
+// length limit.
 // Aborts when the output does not read back as the header and one record of ten cells per
 // input row, each cell as written; when a row has an error and results as well, or neither an
 // error nor a calculated end state; when a row's error does not start with the column it is
 // about; when a cell the program wrote reads "nan" or "inf", or a result, beta or bore is not
-// a number; when a row ends in a FatalError; or when the exit status the tool would give does
+// a number; when a row ends in a FatalError; when the exit status the tool would give does
 // not agree with the rows: 1 exactly when some row has no result, and a row with an error or a
-// red message line (a calculation that produced nothing) has none.
+// red message line (a calculation that produced nothing) has none; when a record keeps more
+// cells or bytes than the reader's limits; or when a file without CRs, given CR or mixed line
+// ends instead of its LFs, reads as other records (cells with their line breaks as LF, start
+// lines, the error and its line).
 
 #include "batch/BatchRow.h"
 #include "batch/CsvReader.h"
+#include "batch/RowPipeline.h"
 #include "core/Numbers.h"
 
 #include <QLocale>
@@ -130,6 +137,128 @@ std::FILE* Open(const void* data, std::size_t size)
     return in;
 }
 
+enum class LineEnds { AsGiven, CR, Mixed };
+
+// The fuzzer's bytes with the long-cell markers written out; at most four of them.
+std::string Expand(const std::uint8_t* data, std::size_t size)
+{
+    std::string text;
+    int markers = 0;
+    for (std::size_t i = 0; i < size; ++i) {
+        if (data[i] == 0x01 && i + 1 < size && markers < 4) {
+            text.append((std::size_t(data[++i]) + 1) * 1024, 'x');
+            ++markers;
+        } else {
+            text += char(data[i]);
+        }
+    }
+    return text;
+}
+
+// `text` with every LF made a CR, or CR, CR LF and LF in turn (in that order, so that a CR is
+// never followed by the LF of the next line end).
+std::string WithLineEnds(const std::string& text, LineEnds ends)
+{
+    static const char* const turn[] = {"\r", "\r\n", "\n"};
+    std::string out;
+    std::size_t n = 0;
+    for (const char c : text) {
+        if (c != '\n')
+            out += c;
+        else
+            out += ends == LineEnds::CR ? "\r" : turn[n++ % 3];
+    }
+    return out;
+}
+
+// A cell with its line breaks (CR LF, CR) written as LF.
+std::string AsLF(const std::string& cell)
+{
+    std::string out;
+    for (std::size_t i = 0; i < cell.size(); ++i) {
+        if (cell[i] != '\r')
+            out += cell[i];
+        else if (i + 1 == cell.size() || cell[i + 1] != '\n')
+            out += '\n';
+    }
+    return out;
+}
+
+// What a reader gives for a text: its records as read after a header (the first one) with
+// the tool's limits, then the error.
+struct Reading {
+    std::vector<CsvRecord> records;
+    QString error;
+};
+
+Reading ReadAll(const std::string& text)
+{
+    std::FILE* in = Open(text.data(), text.size());
+    CsvReader reader(in);
+    Reading reading;
+    Header header;
+    if (ReadHeader(reader, header, reading.error)) {
+        CsvRecord record;
+        while (reader.Next(record)) {
+            if (record.cells.size() > header.size() || record.cells.size() != std::min(record.count, header.size()))
+                Fail("record keeps more cells than the header", QString::number(record.cells.size()));
+            for (const std::string& cell : record.cells) {
+                if (cell.size() > CsvReader::MaxCellBytes)
+                    Fail("cell longer than the limit", QString::number(cell.size()));
+            }
+            reading.records.push_back(record);
+        }
+        reading.error = reader.error();
+    }
+    std::fclose(in);
+    return reading;
+}
+
+// The file read with other line ends gives the same records and error as with LFs.
+void CheckLineEnds(const std::string& text, LineEnds ends)
+{
+    if (ends == LineEnds::AsGiven || text.find('\r') != std::string::npos)
+        return;
+    const Reading lf = ReadAll(text), other = ReadAll(WithLineEnds(text, ends));
+    if (lf.error != other.error)
+        Fail("line ends change the error", other.error);
+    if (lf.records.size() != other.records.size())
+        Fail("line ends change the records", QString::number(other.records.size()));
+    for (std::size_t r = 0; r < lf.records.size(); ++r) {
+        const CsvRecord &a = lf.records[r], &b = other.records[r];
+        bool same = a.line == b.line && a.count == b.count && a.longCell == b.longCell
+                    && a.cells.size() == b.cells.size();
+        for (std::size_t c = 0; same && c < a.cells.size(); ++c)
+            same = AsLF(b.cells[c]) == a.cells[c];
+        if (!same)
+            Fail("line ends change a record", QString::number(a.line));
+    }
+}
+
+// Sizes the rows after the header as the tool does; false when there is no header.
+bool SizeRows(const std::string& text, std::vector<RowOutput>& rows, std::string& output)
+{
+    std::FILE* in = Open(text.data(), text.size());
+    CsvReader reader(in);
+    Header header;
+    QString error;
+    if (!ReadHeader(reader, header, error)) {
+        std::fclose(in);
+        return false;
+    }
+    output = OutputHeader;
+    output += '\n';
+    CsvRecord record;
+    while (reader.Next(record)) {
+        rows.push_back(SizeRecord(header, record));
+        CheckRow(header, record.cells, rows.back());
+        output += FormatRow(rows.back());
+        output += '\n';
+    }
+    std::fclose(in);
+    return true;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
@@ -143,32 +272,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }();
     static const ThreadLocale* const pin = new ThreadLocale(english);
     (void)pin;
-
-    std::FILE* in = Open(data, size);
-    CsvReader reader(in);
-    std::vector<std::string> record;
-    Header header;
-    QString error;
-    if (!reader.Next(record) || !header.Parse(record, error)) {
-        std::fclose(in);
+    if (size == 0)
         return 0;
-    }
 
-    std::string output = OutputHeader;
-    output += '\n';
+    const LineEnds ends = LineEnds(data[0] % 3);
+    const std::string text = Expand(data + 1, size - 1);
+    CheckLineEnds(text, ends);
     std::vector<RowOutput> rows;
-    while (reader.Next(record)) {
-        rows.push_back(RunRow(header, record));
-        CheckRow(header, record, rows.back());
-        output += FormatRow(rows.back());
-        output += '\n';
-    }
-    std::fclose(in);
+    std::string output;
+    if (!SizeRows(ends == LineEnds::AsGiven ? text : WithLineEnds(text, ends), rows, output))
+        return 0;
 
     // Rows in, rows out: the output reads back as the header and one record per input row,
     // with the cells as written.
     std::FILE* back = Open(output.data(), output.size());
     CsvReader check(back);
+    std::vector<std::string> record;
     if (!check.Next(record) || record.size() != 10)
         Fail("output header", QString::fromUtf8(output.substr(0, output.find('\n'))));
     std::size_t count = 0;
