@@ -42,6 +42,7 @@ void SetPrintEnabled(CalculatorState& state, bool enabled)
 {
     state.cmdPrint.enabled = enabled;
     state.mnuPrint.enabled = enabled;
+    state.mnuSavePdf.enabled = enabled;
 }
 
 TextField* ModeResultField(CalculatorState& state)

@@ -44,7 +44,7 @@ enum class ControlId : std::uint8_t {
     optCompCorrNone, optCompDensity, optCompZf, optSaturated, optSuperheated, optSteamUser, optSteamTbl,
     optPgauge, optPabsolute,
     // buttons and menu items
-    cmdPrint, cmdExit, mnuFile, mnuPrint, mnuExit, mnuAbout,
+    cmdPrint, cmdExit, mnuFile, mnuPrint, mnuSavePdf, mnuExit, mnuAbout,
     // frames
     fraSG, fraTemp, fraCompCorrection, fraZfCompWarning, fraDensity, fraSteam1, fraSteam2, fraPress, fraGasSG,
     fraOrifice, fraPipe, fraCalcOptions, fraFlowrate, fraDeltaP, fraPlateThicknessWarning, fraBeta,
@@ -225,7 +225,8 @@ public:
     Button cmdPrint{ControlId::cmdPrint}, cmdExit{ControlId::cmdExit};
     Label lblMsg{ControlId::lblMsg};
 
-    Button mnuFile{ControlId::mnuFile}, mnuPrint{ControlId::mnuPrint}, mnuExit{ControlId::mnuExit},
+    Button mnuFile{ControlId::mnuFile}, mnuPrint{ControlId::mnuPrint}, mnuSavePdf{ControlId::mnuSavePdf},
+        mnuExit{ControlId::mnuExit},
         mnuAbout{ControlId::mnuAbout};
 
     // The control that has the keyboard focus in the window.
@@ -264,7 +265,7 @@ void ShowMessage(CalculatorState& state, const QString& msg, Colour back);
 // otherwise (Invalid).
 Check FinishCheck(CalculatorState& state);
 
-// Enables or disables cmdPrint and mnuPrint together.
+// Enables or disables cmdPrint, mnuPrint and mnuSavePdf together.
 void SetPrintEnabled(CalculatorState& state, bool enabled);
 
 // The result field of the selected calculation mode, or nullptr when no mode is selected.

@@ -54,6 +54,7 @@ const std::vector<ControlDesign>& WindowDesign()
         item(ControlId::imgTarvellLogo, "imgTarvellLogo", Kind::Image, ControlId::None, {0, 120, 1575, 375}, QString()),
         item(ControlId::mnuFile, "mnuFile", Kind::Menu, ControlId::None, {}, u"&File"_s),
         item(ControlId::mnuPrint, "mnuPrint", Kind::Menu, ControlId::mnuFile, {}, u"&Print"_s, u"Ctrl+P"_s),
+        item(ControlId::mnuSavePdf, "mnuSavePdf", Kind::Menu, ControlId::mnuFile, {}, u"&Save as PDF..."_s),
         item(ControlId::mnuExit, "mnuExit", Kind::Menu, ControlId::mnuFile, {}, u"E&xit"_s),
         item(ControlId::mnuAbout, "mnuAbout", Kind::Menu, ControlId::None, {}, u"&About"_s),
     };

@@ -36,7 +36,7 @@ frmBorewise::frmBorewise(Platform& platform) : platform_(platform)
                      &lbl2ZfCompWarning, &lblDensity, &lblSteamTbl, &lblPf, &Label1, &Label3, &Label5, &Label6, &Label2,
                      &lbl1PlateThicknessWarning, &lbl2PlateThicknessWarning, &lblMsg})
         put(*l, Kind::Label);
-    for (Button* b : {&cmdPrint, &cmdExit, &mnuFile, &mnuPrint, &mnuExit, &mnuAbout})
+    for (Button* b : {&cmdPrint, &cmdExit, &mnuFile, &mnuPrint, &mnuSavePdf, &mnuExit, &mnuAbout})
         put(*b, Kind::Button);
 
     // Design-time state: captions, positions, limits and colours as laid out.
@@ -81,6 +81,7 @@ frmBorewise::frmBorewise(Platform& platform) : platform_(platform)
     fraPlateThicknessWarning.caption = QStringLiteral("Frame1");
     mnuFile.caption = QStringLiteral("&File");
     mnuPrint.caption = QStringLiteral("&Print");
+    mnuSavePdf.caption = QStringLiteral("&Save as PDF...");
     mnuExit.caption = QStringLiteral("E&xit");
     mnuAbout.caption = QStringLiteral("&About");
     optDegF.value = true;

@@ -129,6 +129,8 @@ public:
     void cmdPrint_Click();
     void mnuPrint_Click();
     void PrintReport();
+    // The same report written into a PDF file the user picks (form/frmBorewise_Print.cpp).
+    void mnuSavePdf_Click();
     void mnuAbout_Click();
     // The window's close box: ends the program without asking.
     void Form_Unload();
@@ -154,6 +156,9 @@ public:
     bool IsNumericField(ControlId id) const;
 
 private:
+    // Shows the customer dialog; true when the user chose "Print".
+    bool AskCustomerLines();
+    void SaveReportPdf(const ReportPage& page, const QDate& today);
     void TextChanged(TextField& field) override;
     void Clicked(ComboBox& combo);
     void Clicked(OptionButton& option);

@@ -85,6 +85,7 @@ void frmBorewiseView::WireEvents()
                 Run([this, id] {
                     switch (id) {
                     case ControlId::mnuPrint: form_.mnuPrint_Click(); break;
+                    case ControlId::mnuSavePdf: form_.mnuSavePdf_Click(); break;
                     case ControlId::mnuExit: form_.mnuExit_Click(); break;
                     case ControlId::mnuAbout: form_.mnuAbout_Click(); break;
                     default: break;

@@ -1,6 +1,12 @@
 #include "ui/QtPlatform.h"
 
+#include "report/painter/ReportPainter.h"
+#include "ui/frmCustInfoDialog.h"
+
 #include <QApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QStandardPaths>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QScreen>
@@ -66,6 +72,51 @@ void QtPlatform::ExitProgram(int code)
     // kept that closing could save.
     std::fflush(nullptr);
     std::exit(code);
+}
+
+void QtPlatform::ShowCustInfo(frmCustInfo& dialog)
+{
+    frmCustInfoDialog shown(dialog, window_);
+    shown.exec();
+}
+
+void QtPlatform::SetBusyPointer(bool busy)
+{
+    if (busy) {
+        QApplication::setOverrideCursor(Qt::BusyCursor);
+        ++busyPointers_;
+    } else if (busyPointers_ > 0) {
+        QApplication::restoreOverrideCursor();
+        --busyPointers_;
+    }
+}
+
+PrintResult QtPlatform::PrintPage(const ReportPage& page, QString& error)
+{
+    return PrintReportOnDefaultPrinter(page, error);
+}
+
+QString QtPlatform::PdfFileName(const QString& suggestedName)
+{
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (folder.isEmpty() || !QDir(folder).exists())
+        folder = QDir::homePath();
+    QFileDialog box(window_, QStringLiteral("Save the Report as PDF"), QDir(folder).filePath(suggestedName),
+                    QStringLiteral("PDF files (*.pdf)"));
+    box.setObjectName(QStringLiteral("PdfFileDialog"));
+    box.setAcceptMode(QFileDialog::AcceptSave);
+    box.setFileMode(QFileDialog::AnyFile);
+    box.setDefaultSuffix(QStringLiteral("pdf"));
+    // The same dialog on every desktop, and one that tests can answer.
+    box.setOption(QFileDialog::DontUseNativeDialog);
+    if (box.exec() != QDialog::Accepted || box.selectedFiles().isEmpty())
+        return QString();
+    return box.selectedFiles().constFirst();
+}
+
+bool QtPlatform::WritePdf(const ReportPage& page, const QString& path, QString& error)
+{
+    return WriteReportPdf(page, path, error);
 }
 
 }  // namespace borewise::ui

@@ -1,6 +1,6 @@
 #pragma once
 // The Platform on Qt: message and input boxes over the calculator window, the clock, the
-// primary screen and ending the program.
+// primary screen, ending the program, and printing.
 
 #include "core/Platform.h"
 
@@ -22,12 +22,21 @@ public:
     QSize ScreenSize() override;
     [[noreturn]] void ExitProgram(int code) override;
 
+    // Printing: the customer dialog over the window, the default printer without a print
+    // dialog, a file dialog for PDF files, the busy pointer.
+    void ShowCustInfo(frmCustInfo& dialog) override;
+    void SetBusyPointer(bool busy) override;
+    PrintResult PrintPage(const ReportPage& page, QString& error) override;
+    QString PdfFileName(const QString& suggestedName) override;
+    bool WritePdf(const ReportPage& page, const QString& path, QString& error) override;
+
     // The model writes line ends as a line feed followed by a carriage return; a box shows
     // each pair as one line break.
     static QString BoxText(const QString& text);
 
 private:
     QPointer<QWidget> window_;
+    int busyPointers_ = 0;
 };
 
 }  // namespace borewise::ui

@@ -136,19 +136,19 @@ bool WriteReportPdf(const ReportPage& page, const QString& path, QString& error,
     return false;
 }
 
-PrinterResult PrintReportOnDefaultPrinter(const ReportPage& page, QString& error)
+PrintResult PrintReportOnDefaultPrinter(const ReportPage& page, QString& error)
 {
     const QPrinterInfo info = QPrinterInfo::defaultPrinter();
     if (info.isNull()) {
         error = QStringLiteral("There is no default printer.");
-        return PrinterResult::NoPrinter;
+        return PrintResult::NoPrinter;
     }
     QPrinter printer(info, QPrinter::HighResolution);
     printer.setDocName(QStringLiteral("Borewise report"));
     if (PaintReport(page, printer, error))
-        return PrinterResult::Printed;
+        return PrintResult::Printed;
     error = QStringLiteral("The report could not be printed on \"%1\": %2").arg(info.printerName(), error);
-    return PrinterResult::Failed;
+    return PrintResult::Failed;
 }
 
 }  // namespace borewise

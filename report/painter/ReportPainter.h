@@ -29,10 +29,8 @@ bool PaintReport(const ReportPage& page, QPrinter& printer, QString& error, Pain
 // US units, A4 elsewhere.
 bool WriteReportPdf(const ReportPage& page, const QString& path, QString& error, PaintedReport* painted = nullptr);
 
-enum class PrinterResult { Printed, NoPrinter, Failed };
-
 // Prints the page on the default printer, without asking. NoPrinter when there is none; Failed,
 // with the reason in `error`, when it cannot be opened or the job fails.
-PrinterResult PrintReportOnDefaultPrinter(const ReportPage& page, QString& error);
+PrintResult PrintReportOnDefaultPrinter(const ReportPage& page, QString& error);
 
 }  // namespace borewise

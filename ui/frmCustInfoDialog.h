@@ -1,0 +1,39 @@
+#pragma once
+// The customer dialog on screen, built from its design table and bound to its model
+// (form/frmCustInfo.h): user actions go to the model's handlers, and the widgets then show the
+// model again. No button answers Enter; Escape closes the dialog like its close box.
+
+#include "form/frmCustInfo.h"
+
+#include <QDialog>
+
+#include <map>
+
+class QLineEdit;
+class QPushButton;
+
+namespace borewise::ui {
+
+class frmCustInfoDialog : public QDialog {
+    Q_OBJECT
+public:
+    frmCustInfoDialog(frmCustInfo& model, QWidget* owner);
+
+    QLineEdit* Field(CustInfoId id) const;
+
+    // The close box and Escape both come here.
+    void reject() override;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    // Writes the model's texts into the fields.
+    void Show();
+
+    frmCustInfo& model_;
+    std::map<CustInfoId, QLineEdit*> fields_;
+};
+
+}  // namespace borewise::ui
