@@ -237,17 +237,18 @@ void ReadNumbers(const Cells& cells, QStringList& errors)
         const std::optional<QString> cell = cells[c];
         if (!cell)
             continue;
-        const QString name = QString::fromLatin1(ColumnNames[int(c)]) + QStringLiteral(": ") + Quoted(*cell);
+        const auto error = [&](const QString& why) {
+            errors << QString::fromLatin1(ColumnNames[int(c)]) + QStringLiteral(": ") + Quoted(*cell) + why;
+        };
         float value;
         if (cell->contains(u','))
-            errors << name + QStringLiteral(" has a comma: numbers are written with a decimal point and no digit "
-                                            "grouping");
+            error(QStringLiteral(" has a comma: numbers are written with a decimal point and no digit grouping"));
         else if (c != Column::pipe_id)
             continue;
         else if (!ReadSingle(cell->trimmed(), value))
-            errors << name + QStringLiteral(" is not a number");
+            error(QStringLiteral(" is not a number"));
         else if (!(value > 0))
-            errors << name + QStringLiteral(" must be greater than 0");
+            error(QStringLiteral(" must be greater than 0"));
     }
 }
 
