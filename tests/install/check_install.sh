@@ -1,0 +1,69 @@
+#!/usr/bin/env bash
+# Installs the build below a fresh prefix and packs it with cpack, checks what both hold, and
+# starts the installed and the unpacked program under Xvfb: the start-up window must show both
+# logos, read from the installed data folder (nothing lies next to the installed program).
+# Usage: check_install.sh <build folder>
+set -euo pipefail
+build=$(cd "$1" && pwd)
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+files=(bin/borewise bin/borewise-batch share/borewise/TarvellLogo.jpg share/borewise/OmbrixLogo.jpg
+       share/applications/borewise.desktop share/icons/hicolor/256x256/apps/borewise.png
+       share/icons/hicolor/48x48/apps/borewise.png)
+
+# cmake --install below a prefix of our own.
+prefix=$work/prefix
+cmake --install "$build" --prefix "$prefix" >/dev/null
+for f in "${files[@]}"; do
+  [ -s "$prefix/$f" ] || fail "cmake --install did not put $f below the prefix"
+done
+[ ! -e "$prefix/bin/TarvellLogo.jpg" ] || fail "pictures next to the installed program"
+desktop-file-validate "$prefix/share/applications/borewise.desktop" || fail "desktop entry not valid"
+"$prefix/bin/borewise-batch" --help >/dev/null || fail "installed borewise-batch does not run"
+
+# The Debian package.
+(cd "$build" && cpack -G DEB -B "$work/pkg" >/dev/null) || fail "cpack -G DEB"
+deb=$(ls "$work"/pkg/*.deb)
+listing=$(dpkg-deb -c "$deb")
+for f in "${files[@]}"; do
+  grep -q " \./usr/$f\$" <<<"$listing" || fail "package lacks /usr/$f"
+done
+depends=$(dpkg-deb -f "$deb" Depends)
+for p in libqt6widgets6 libqt6printsupport6 libqt6gui6 fonts-liberation; do
+  grep -q "\b$p\b" <<<"$depends" || fail "package does not depend on $p: $depends"
+done
+dpkg-deb -x "$deb" "$work/root"
+echo "package: $(basename "$deb"), $(stat -c %s "$deb") bytes; Depends: $depends"
+
+# Both programs show the logos in their start-up window.
+if ! command -v xvfb-run >/dev/null; then
+  echo "SKIP: no xvfb-run, the programs were not started"
+  exit 0
+fi
+cat >"$work/look.sh" <<'LOOK'
+#!/usr/bin/env bash
+# Starts $1 and looks at its start-up window: both logo pictures must hold some colour.
+set -euo pipefail
+program=$1 shot=$2
+"$program" >/dev/null 2>&1 &
+pid=$!
+trap 'kill $pid 2>/dev/null || true' EXIT
+win=$(timeout 10 xdotool search --sync --onlyvisible --name '^Borewise$' | head -1)
+[ -n "$win" ] || { echo "no start-up window"; exit 1; }
+sleep 0.5
+import -window "$win" "$shot"
+# The logos' places in the 527 x 251 pixel window.
+for box in 185x73+16+73 137x105+344+29; do
+  ink=$(convert "$shot" -crop "$box" -colorspace Gray -format '%[fx:1-mean]' info:)
+  awk -v ink="$ink" 'BEGIN { exit !(ink > 0.05) }' || { echo "no picture at $box (ink $ink)"; exit 1; }
+done
+LOOK
+chmod +x "$work/look.sh"
+export QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR=$work
+xvfb-run -a -s "-screen 0 1024x768x24" "$work/look.sh" "$prefix/bin/borewise" "$work/installed.png" \
+  || fail "installed program: start-up window without its pictures"
+xvfb-run -a -s "-screen 0 1024x768x24" "$work/look.sh" "$work/root/usr/bin/borewise" "$work/unpacked.png" \
+  || fail "unpacked package: start-up window without its pictures"
+echo "installed and unpacked program show their pictures"
