@@ -10,6 +10,7 @@
 
 #include "core/CalculatorState.h"
 #include "core/Platform.h"
+#include "form/Pictures.h"
 
 #include <array>
 #include <cstddef>
@@ -60,9 +61,11 @@ public:
     void SetSelection(TextField& field, int selStart, int selLength);
     // The user typed into the text part of an editable drop-down (no handler runs).
     void EditComboText(ComboBox& combo, const QString& text);
-    // imgTarvellLogo could not be read from logoPath: says so once; the program goes on.
+    // imgTarvellLogo could not be read from logoPath: says so, unless the user has been told
+    // about that file already (the start-up window tells through the same notices); the program
+    // goes on.
     void LogoNotLoaded();
-    bool logoMissing = false;
+    PictureNotices pictureNotices;
     // Visible and enabled, itself and every container up to the window.
     bool EffectivelyVisible(ControlId id);
     bool EffectivelyEnabled(ControlId id);

@@ -64,13 +64,7 @@ void frmBorewise::EditComboText(ComboBox& combo, const QString& text)
 
 void frmBorewise::LogoNotLoaded()
 {
-    if (logoMissing)
-        return;
-    logoMissing = true;
-    platform_.MessageBox(QStringLiteral("The logo picture could not be read from:\n") + logoPath
-                             + QStringLiteral("\n\nThe calculator works without it; the printed report "
-                                              "leaves the logo out."),
-                         QStringLiteral("Logo Picture"), MsgIcon::Information, MsgButtons::Ok);
+    pictureNotices.Tell(platform_, {logoPath});
 }
 
 void frmBorewise::cmdPrint_Click()

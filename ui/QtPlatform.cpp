@@ -1,6 +1,7 @@
 #include "ui/QtPlatform.h"
 
 #include "report/painter/ReportPainter.h"
+#include "ui/AboutBox.h"
 #include "ui/frmCustInfoDialog.h"
 
 #include <QApplication>
@@ -64,6 +65,11 @@ QSize QtPlatform::ScreenSize()
 {
     const QScreen* screen = window_ ? window_->screen() : QGuiApplication::primaryScreen();
     return screen ? screen->size() : QSize(800, 600);
+}
+
+void QtPlatform::ShowAbout()
+{
+    AboutBoxView::ShowModal(*this, window_);
 }
 
 void QtPlatform::ExitProgram(int code)

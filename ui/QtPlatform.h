@@ -20,6 +20,8 @@ public:
     QDate Today() override;
     int SecondsOfMinute() override;
     QSize ScreenSize() override;
+    // Opens a freshly loaded About box modally over the window.
+    void ShowAbout() override;
     [[noreturn]] void ExitProgram(int code) override;
 
     // Printing: the customer dialog over the window, the default printer without a print

@@ -226,7 +226,7 @@ void frmBorewiseView::Activate()
 {
     Run([this] { form_.Form_Activate(); });
     // The missing logo is told once, over the window, after the calculator is ready.
-    if (logo_.isNull() && !form_.logoMissing)
+    if (logo_.isNull() && !form_.pictureNotices.Told(form_.logoPath))
         Run([this] { form_.LogoNotLoaded(); });
 }
 

@@ -1,9 +1,10 @@
-// The calculator window: application, platform, model, window.
+// The calculator: application, platform and model, then the start-up window, which hands over
+// to the calculator window.
 
 #include "form/frmBorewise.h"
 #include "ui/DialogFont.h"
 #include "ui/QtPlatform.h"
-#include "ui/frmBorewiseView.h"
+#include "ui/StartUp.h"
 
 #include <QApplication>
 
@@ -14,14 +15,7 @@ int main(int argc, char* argv[])
 
     borewise::ui::QtPlatform platform;
     borewise::frmBorewise form(platform);
-    // The pictures are read from the program's own directory.
-    form.AppPath = QCoreApplication::applicationDirPath() + u'/';
-
-    borewise::ui::frmBorewiseView window(form);
-    platform.SetWindow(&window);
-    window.Load();
-    window.show();
-    window.activateWindow();
-    window.Activate();
+    borewise::ui::StartUp start(platform, form);
+    start.Begin(QCoreApplication::applicationDirPath());
     return app.exec();
 }

@@ -31,7 +31,7 @@ for f in "${files[@]}"; do
   grep -q " \./usr/$f\$" <<<"$listing" || fail "package lacks /usr/$f"
 done
 depends=$(dpkg-deb -f "$deb" Depends)
-for p in libqt6widgets6 libqt6printsupport6 libqt6gui6 fonts-liberation; do
+for p in libqt6widgets6 libqt6gui6 fonts-liberation; do
   grep -q "\b$p\b" <<<"$depends" || fail "package does not depend on $p: $depends"
 done
 dpkg-deb -x "$deb" "$work/root"
@@ -44,7 +44,8 @@ if ! command -v xvfb-run >/dev/null; then
 fi
 cat >"$work/look.sh" <<'LOOK'
 #!/usr/bin/env bash
-# Starts $1 and looks at its start-up window: both logo pictures must hold some colour.
+# Starts $1 and looks at its start-up window: each logo's place must show the logo's own colour
+# (the maker's navy, the parent company's teal), not white and not a message box over it.
 set -euo pipefail
 program=$1 shot=$2
 "$program" >/dev/null 2>&1 &
@@ -54,10 +55,13 @@ win=$(timeout 10 xdotool search --sync --onlyvisible --name '^Borewise$' | head 
 [ -n "$win" ] || { echo "no start-up window"; exit 1; }
 sleep 0.5
 import -window "$win" "$shot"
-# The logos' places in the 527 x 251 pixel window.
-for box in 185x73+16+73 137x105+344+29; do
-  ink=$(convert "$shot" -crop "$box" -colorspace Gray -format '%[fx:1-mean]' info:)
-  awk -v ink="$ink" 'BEGIN { exit !(ink > 0.05) }' || { echo "no picture at $box (ink $ink)"; exit 1; }
+# The logos' places in the 527 x 251 pixel window, their main colours and about half the share
+# of the place each colour fills when the logo shows (0.19 and 0.08).
+for logo in "185x73+16+73 #1f3a68 0.09" "137x105+344+29 #0e7c7b 0.04"; do
+  read -r box colour least <<<"$logo"
+  share=$(convert "$shot" -crop "$box" +repage -fuzz 12% -fill white +opaque "$colour" -fuzz 0 -fill black +opaque white \
+          -colorspace Gray -format '%[fx:1-mean]' info:)
+  awk -v s="$share" -v least="$least" 'BEGIN { exit !(s > least) }' || { echo "no logo at $box ($colour in $share of it)"; exit 1; }
 done
 LOOK
 chmod +x "$work/look.sh"

@@ -1,0 +1,53 @@
+#include "ui/AboutBox.h"
+
+#include "core/Platform.h"
+#include "form/DialogLayout.h"
+#include "ui/DialogBuilder.h"
+
+#include <QPushButton>
+
+namespace borewise::ui {
+
+AboutBoxView::AboutBoxView(AboutBox& form, Platform& platform, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                          Qt::WindowCloseButtonHint),
+      form_(form)
+{
+    const DialogDesign& design = AboutBoxDesign();
+    const QHash<QString, QWidget*> controls = BuildDialog(*this, design);
+    setWindowTitle(design.caption);
+    setModal(true);
+
+    form_.Form_Load();
+    for (const AboutLine& line : AboutLines()) {
+        if (auto* label = qobject_cast<QLabel*>(controls.value(QString::fromLatin1(line.label))))
+            label->setText(form_.Caption(label->objectName()));
+    }
+    if (auto* ok = qobject_cast<QPushButton*>(controls.value(QStringLiteral("cmdExit")))) {
+        ok->setDefault(true);
+        connect(ok, &QPushButton::clicked, this, [this] {
+            form_.cmdExit_Click();
+            accept();
+        });
+    }
+
+    const QSize screen = platform.ScreenSize();
+    move((screen.width() - width()) / 2, (screen.height() - height()) / 2);
+}
+
+void AboutBoxView::done(int result)
+{
+    // The close box and Escape unload the box as "OK" does.
+    if (form_.Loaded())
+        form_.cmdExit_Click();
+    QDialog::done(result);
+}
+
+void AboutBoxView::ShowModal(Platform& platform, QWidget* parent)
+{
+    AboutBox form;
+    AboutBoxView box(form, platform, parent);
+    box.exec();
+}
+
+}  // namespace borewise::ui
