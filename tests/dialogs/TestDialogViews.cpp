@@ -15,6 +15,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -69,11 +70,17 @@ void WhenModal(F answer)
     poll->start(10);
 }
 
-// The Qt platform with a clock the test sets.
+// The Qt platform with a clock the test sets; message boxes are recorded and answered OK.
 class ScriptedClock : public QtPlatform {
 public:
     int SecondsOfMinute() override { return seconds; }
+    int MessageBox(const QString& text, const QString&, MsgIcon, MsgButtons) override
+    {
+        boxes << text;
+        return MsgOk;
+    }
     int seconds = 0;
+    QStringList boxes;
 };
 
 // Records, when the start-up window hides, whether the calculator window was loaded and shown.
@@ -126,6 +133,7 @@ private slots:
     void splashWithoutPictures();
     void aboutBoxTwice();
     void handOverToTheWindow();
+    void missingLogoToldOnceForBothWindows();
     void aboutFromTheWindowKeepsItsInputs();
 };
 
@@ -287,8 +295,32 @@ void TestDialogViews::handOverToTheWindow()
     QVERIFY(!form.lblMsg.caption.isEmpty());
     window->Activate();
     QCOMPARE(form.recalculations, 1);
-    QVERIFY(form.pictureNotices.Told(form.logoPath) == false);
     QVERIFY(!window->Logo().isNull());
+    QVERIFY(platform.boxes.isEmpty());
+}
+
+void TestDialogViews::missingLogoToldOnceForBothWindows()
+{
+    InstallDialogFont();
+    ScriptedClock platform;
+    platform.seconds = 30;
+    frmBorewise form(platform);
+    StartUp start(platform, form);
+    QTemporaryDir empty;
+    start.Begin(empty.path());
+    if (QFileInfo::exists(form.AppPath + TarvellLogoFile))
+        QSKIP("the pictures are installed in the configured data folder");
+    QSignalSpy shown(&start, &StartUp::windowShown);
+    QTRY_COMPARE(platform.boxes.size(), 1);  // the start-up window names both pictures
+    QVERIFY(platform.boxes.first().contains(TarvellLogoFile) && platform.boxes.first().contains(OmbrixLogoFile));
+    platform.seconds = 33;
+    QVERIFY(shown.wait(2000));
+    // The calculator window could not read the maker's logo either, and says nothing more.
+    QVERIFY(start.Window()->Logo().isNull());
+    start.Window()->Activate();
+    QCoreApplication::processEvents();
+    QCOMPARE(platform.boxes.size(), 1);
+    QCOMPARE(form.recalculations, 1);
 }
 
 void TestDialogViews::aboutFromTheWindowKeepsItsInputs()
