@@ -100,7 +100,7 @@ void frmBorewiseView::RefreshControl(Entry& e)
 
     if (w->isHidden() == c->visible)
         w->setVisible(c->visible);
-    if (w->testAttribute(Qt::WA_Disabled) == c->enabled)
+    if (w->testAttribute(Qt::WA_ForceDisabled) == c->enabled)
         w->setEnabled(c->enabled);
     const QRect r = ToPixels(c->geometry);
     if (w->geometry() != r)

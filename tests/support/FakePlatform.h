@@ -34,6 +34,7 @@ public:
     QDate Today() override { return today; }
     int SecondsOfMinute() override { return seconds; }
     QSize ScreenSize() override { return screen; }
+    void ShowAbout() override { ++abouts; }
     [[noreturn]] void ExitProgram(int code) override { throw ProgramEnded{code}; }
 
     QStringList BoxTitles() const
@@ -54,6 +55,7 @@ public:
     QDate today{2026, 12, 18};
     int seconds = 0;
     QSize screen{1024, 768};
+    int abouts = 0;  // About boxes shown
 };
 
 }  // namespace borewise::test

@@ -74,6 +74,7 @@ void TestViewBinding::startUpShowsModel()
     QVERIFY(w.widget<QRadioButton>(ControlId::optCalcBeta)->isChecked());
     QVERIFY(w.widget(ControlId::fraTemp)->isVisible());
     QVERIFY(!w.widget(ControlId::fraSG)->isVisible());
+    CHECK_SHOWS_MODEL(w);
     auto* pipe = w.widget<QComboBox>(ControlId::cboPipeID);
     QCOMPARE(pipe->count(), w.form.cboPipeID.rows.size());
     QCOMPARE(pipe->currentIndex(), w.form.cboPipeID.index);
@@ -83,7 +84,9 @@ void TestViewBinding::typingRecalculates()
 {
     ShownWindow w;
     MakeLiquid(w);
+    CHECK_SHOWS_MODEL(w);
     Click(w, ControlId::optCalcFR);
+    CHECK_SHOWS_MODEL(w);
     TypeInto(w, ControlId::txtDeltaP, u"100");
     TypeInto(w, ControlId::txtBeta, u"0.5");
     QCOMPARE(w.form.txtBeta.text, Loc(u"0.5"));
@@ -93,6 +96,7 @@ void TestViewBinding::typingRecalculates()
     QVERIFY(w.widget(ControlId::cmdPrint)->isEnabled());
     QVERIFY(w.view->Action(ControlId::mnuPrint)->isEnabled());
     QCOMPARE(w.widget<QLabel>(ControlId::lblMsg)->text(), w.form.lblMsg.caption);
+    CHECK_SHOWS_MODEL(w);
 }
 
 QTEST_MAIN(TestViewBinding)
