@@ -306,10 +306,10 @@ void TestViewBoxes::firstActivationOnce()
     QWidget other;
     other.show();
     other.activateWindow();
-    QTest::qWaitForWindowActive(&other);
+    QVERIFY(QTest::qWaitForWindowActive(&other));
     other.close();
     w.view->activateWindow();
-    QTest::qWaitForWindowActive(w.view.get());
+    QVERIFY(QTest::qWaitForWindowActive(w.view.get()));
     w.view->Activate();
     QCOMPARE(w.form.recalculations, after);
     QVERIFY(w.form.optLiquid.value);
