@@ -31,7 +31,7 @@ for f in "${files[@]}"; do
   grep -q " \./usr/$f\$" <<<"$listing" || fail "package lacks /usr/$f"
 done
 depends=$(dpkg-deb -f "$deb" Depends)
-for p in libqt6widgets6 libqt6gui6 fonts-liberation; do
+for p in libqt6widgets6 libqt6gui6 libqt6printsupport6 fonts-liberation; do
   grep -q "\b$p\b" <<<"$depends" || fail "package does not depend on $p: $depends"
 done
 dpkg-deb -x "$deb" "$work/root"
