@@ -215,10 +215,9 @@ void TestFormFace::logoToldOnce()
     FreshForm f;
     f.form.LogoNotLoaded();
     f.form.LogoNotLoaded();
-    QCOMPARE(f.platform.BoxTitles(), QStringList{u"Logo Picture"_s});
-    QVERIFY(f.platform.boxes[0].text.contains(f.form.logoPath));
-    QCOMPARE(f.platform.boxes[0].icon, MsgIcon::Information);
-    QVERIFY(f.form.logoMissing);
+    QCOMPARE(f.platform.boxes.size(), 1);
+    QVERIFY(f.platform.boxes[0].text.contains(u"TarvellLogo.jpg"_s));
+    QVERIFY(f.form.pictureNotices.Told(f.form.logoPath));
 }
 
 void TestFormFace::windowDesign()

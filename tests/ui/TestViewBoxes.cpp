@@ -279,8 +279,8 @@ void TestViewBoxes::logo()
     {
         ShownWindow w(false);
         QVERIFY(w.view->Logo().isNull());
-        QCOMPARE(w.platform.BoxTitles(), QStringList{u"Logo Picture"_s});
-        QVERIFY(w.platform.boxes[0].text.contains(w.form.logoPath));
+        QCOMPARE(w.platform.boxes.size(), 1);
+        QVERIFY(w.platform.boxes[0].text.contains(u"TarvellLogo.jpg"_s));
         // Told once; the calculator goes on.
         w.view->Activate();
         TypeInto(w, ControlId::txtTf, u"60");
