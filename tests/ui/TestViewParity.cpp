@@ -361,9 +361,7 @@ void TestViewParity::sameAsBatch_data()
 void TestViewParity::sameAsBatch()
 {
     QFETCH(const BatchCase*, row);
-    QImage logo(210, 50, QImage::Format_RGB32);
-    logo.fill(Qt::darkBlue);
-    ShownWindow w(logo);
+    ShownWindow w;
     EnterRow(w, *row);
     if (QTest::currentTestFailed())
         return;
