@@ -180,9 +180,9 @@ void ReadWords(const Cells& cells, Choices& row, QStringList& errors)
 
 void ReadUnits(const Cells& cells, Choices& row, QStringList& errors)
 {
-    const QString flowTypeCode = row.flowType == Liquid ? u"L"_s : row.flowType == Steam ? u"S"_s : u"G"_s;
+    const Fluid fluid = row.flowType == Liquid ? Fluid::Liquid : row.flowType == Steam ? Fluid::Steam : Fluid::Gas;
     const QString flowTypeName = row.flowType == Liquid ? u"liquid"_s : row.flowType == Steam ? u"steam"_s : u"gas"_s;
-    row.flowUnit = Unit(cells, Column::flow_unit, FlowUnitCatalogue(flowTypeCode),
+    row.flowUnit = Unit(cells, Column::flow_unit, FlowUnitCatalogue(fluid),
                         QStringLiteral("a flow unit of ") + flowTypeName, errors);
     row.timeUnit = Unit(cells, Column::time_unit, TimeUnitCatalogue(), u"a time unit"_s, errors);
     row.dpUnit = Unit(cells, Column::dp_unit, DeltaPUnitCatalogue(), u"a differential pressure unit"_s, errors);
@@ -378,7 +378,7 @@ void ReadEndState(frmBorewise& form, const BatchPlatform& platform, int mode, Ro
                                                              : u"grey"_s;
     out.plateDeflectionWarning = form.EffectivelyVisible(ControlId::fraPlateThicknessWarning) ? u"yes"_s : u"no"_s;
     const bool compressibilityShown =
-        form.FlowType == u"G" && form.EffectivelyVisible(ControlId::fraZfCompWarning);
+        form.FlowType == Fluid::Gas && form.EffectivelyVisible(ControlId::fraZfCompWarning);
     out.compressibilityWarning = !compressibilityShown                          ? u"none"_s
                                  : form.fraZfCompWarning.back == Colour::Red ? u"red"_s
                                                                              : u"yellow"_s;

@@ -29,18 +29,18 @@ enum class Mode { FlowRate, DeltaP, Beta };
 // differential pressure near 100.
 struct Case {
     const char* name;
-    const char* flowType;
+    borewise::Fluid flowType;
     const char* flow;  // in the flow type's start-up unit: gal/min, lb/h, standard ft³/day
 };
 const Case Cases[] = {
-    {"Liquid", "L", "37.5"},
-    {"Steam", "S", "1190"},
-    {"Gas", "G", "570000"},
+    {"Liquid", borewise::Fluid::Liquid, "37.5"},
+    {"Steam", borewise::Fluid::Steam, "1190"},
+    {"Gas", borewise::Fluid::Gas, "570000"},
 };
 
 void SetUp(CalculatorState& s, const Case& c, Mode mode)
 {
-    borewise::test::SetUpFreshState(s, QString::fromLatin1(c.flowType));
+    borewise::test::SetUpFreshState(s, c.flowType);
     s.optCalcBeta.value = mode == Mode::Beta;
     s.optCalcFR.value = mode == Mode::FlowRate;
     s.optCalcDP.value = mode == Mode::DeltaP;
@@ -50,16 +50,16 @@ void SetUp(CalculatorState& s, const Case& c, Mode mode)
         s.txtDeltaP.text = QStringLiteral("100");
     if (mode != Mode::Beta)
         s.txtBeta.text = Localized(QStringLiteral("0.5"));
-    switch (c.flowType[0]) {
-    case 'L':
+    switch (c.flowType) {
+    case borewise::Fluid::Liquid:
         s.txtSGf.text = Localized(QStringLiteral("0.998"));
         s.txtSGb.text = QStringLiteral("1");
         break;
-    case 'S':
+    case borewise::Fluid::Steam:
         s.txtPf.text = QStringLiteral("100");
         s.txtDensity.text = Localized(QStringLiteral("0.25704"));
         break;
-    case 'G':
+    case borewise::Fluid::Gas:
         s.txtTf.text = QStringLiteral("60");
         s.txtPf.text = QStringLiteral("100");
         s.txtGasSGb.text = QStringLiteral("1");

@@ -505,20 +505,21 @@ void DoOrificeCalculations(CalculatorState& state, Platform& platform)
     // A recalculation makes two dozen conversions; the locale is read once for all of them.
     const LocaleReadOnce locale;
     SetPrintEnabled(state, false);
-    Check fluid;
-    void (*calculate)(CalculatorState&, Platform&);
-    if (state.FlowType == u"L") {
+    Check fluid = Check::Invalid;
+    void (*calculate)(CalculatorState&, Platform&) = nullptr;
+    switch (KnownFlowType(state, platform)) {
+    case Fluid::Liquid:
         fluid = DataChkLiquid(state);
         calculate = OrificeCalcLiquid;
-    } else if (state.FlowType == u"S") {
+        break;
+    case Fluid::Steam:
         fluid = DataChkSteam(state);
         calculate = OrificeCalcSteam;
-    } else if (state.FlowType == u"G") {
+        break;
+    case Fluid::Gas:
         fluid = DataChkGas(state, platform);
         calculate = OrificeCalcGas;
-    } else {
-        state.Msg = QStringLiteral("Orifice type not specified");
-        FatalError(state, platform);
+        break;
     }
     if (fluid == Check::Valid && OrificeDataCheck(state) == Check::Valid) {
         calculate(state, platform);

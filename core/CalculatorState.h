@@ -16,6 +16,7 @@
 #include <QStringList>
 
 #include <cstdint>
+#include <optional>
 
 namespace borewise {
 
@@ -56,6 +57,9 @@ enum class ControlId : std::uint8_t {
     // the rest
     tabOrifice, imgTarvellLogo,
 };
+
+// The flow type the window calculates for: its Liquid, Steam and Gas options.
+enum class Fluid : std::uint8_t { Liquid, Steam, Gas };
 
 // What a control is: the window builds a widget of this kind for it, and the window model
 // keeps each control under its kind. An editable drop-down is kept as a Combo.
@@ -237,7 +241,7 @@ public:
         PipeIDUnitList, BoreUnitList, NomSizeList, PipeIDList;
 
     // --- shared calculator variables (single precision, internal units)
-    QString FlowType;  // "L" liquid, "S" steam, "G" gas
+    std::optional<Fluid> FlowType;  // none until the window has loaded
     float SGf = 0, SGb = 0, Tf = 0, Tb = 0, Pf = 0, Patm = 0, Density = 0, Zf = 0;
     QString AppPath;
     QString Msg, MsgTitle;

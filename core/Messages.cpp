@@ -20,6 +20,15 @@ void FatalError(CalculatorState& state, Platform& platform)
     std::abort();  // ExitProgram does not return
 }
 
+Fluid KnownFlowType(CalculatorState& state, Platform& platform)
+{
+    if (!state.FlowType) {
+        state.Msg = QStringLiteral("Orifice type not specified");
+        FatalError(state, platform);
+    }
+    return *state.FlowType;
+}
+
 void ProgramExit(CalculatorState& state, Platform& platform)
 {
     state.MsgTitle = QStringLiteral("Program Termination");

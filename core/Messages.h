@@ -9,6 +9,9 @@ namespace borewise {
 // Shows Msg as a fatal error (title "Fatal Error", critical icon, OK) and ends the program.
 [[noreturn]] void FatalError(CalculatorState& state, Platform& platform);
 
+// The flow type; a state without one is a fatal error ("Orifice type not specified").
+Fluid KnownFlowType(CalculatorState& state, Platform& platform);
+
 // Asks "Program Complete. EXIT PROGRAM" with OK and Cancel; OK ends the program, Cancel
 // returns with everything as it was.
 void ProgramExit(CalculatorState& state, Platform& platform);

@@ -308,7 +308,7 @@ void frmBorewise::Form_Load()
     formLeft = (screen.width() * 15 - FormWidth) / 2;
     formTop = screen.height() > 500 ? (screen.height() * 15 - FormHeight) / 2 : 0;
     SuppressCalc = true;
-    FlowType = QStringLiteral("G");
+    FlowType = Fluid::Gas;
     LoadcboPipeIDUnit();
     LoadcboPressUnit();
     LoadcboDeltaPUnit();

@@ -172,6 +172,10 @@ private:
     void FillAndSelect(ComboBox& combo, int row);
     [[noreturn]] void Fatal(const QString& message);
     QString BetaLimitPipeText();
+    // After a change of the density or its unit: the liquid's specific gravity from the
+    // density, the steam density from the table. False when the table has none for the
+    // pressure (lblMsg says why): nothing is recalculated then.
+    bool DensityChanged();
     QString UserPipeIDDefault();
     void EnterUserPipeID(int fallbackRow);
     // The pipe ID unit; an unknown one is fatal.

@@ -3,6 +3,7 @@
 
 #include "form/frmBorewise.h"
 
+#include "core/Messages.h"
 #include "fluids/FluidProperties.h"
 #include "fluids/SteamTable.h"
 
@@ -17,7 +18,7 @@ void frmBorewise::FlowTypeColours(OptionButton& selected)
 void frmBorewise::optLiquid_Click()
 {
     SuppressCalc = true;
-    FlowType = QStringLiteral("L");
+    FlowType = Fluid::Liquid;
     FlowTypeColours(optLiquid);
     fraSG.visible = true;
     fraTemp.visible = false;
@@ -41,7 +42,7 @@ void frmBorewise::optLiquid_Click()
 void frmBorewise::optSteam_Click()
 {
     SuppressCalc = true;
-    FlowType = QStringLiteral("S");
+    FlowType = Fluid::Steam;
     FlowTypeColours(optSteam);
     lblMsg.caption.clear();
     lblMsg.back = Colour::LightGrey;
@@ -72,7 +73,7 @@ void frmBorewise::optSteam_Click()
 void frmBorewise::optGas_Click()
 {
     SuppressCalc = true;
-    FlowType = QStringLiteral("G");
+    FlowType = Fluid::Gas;
     FlowTypeColours(optGas);
     fraSG.visible = false;
     fraTemp.visible = true;
@@ -197,14 +198,13 @@ void frmBorewise::optPabsolute_Click() { txtPf_Change(); }
 
 void frmBorewise::txtPf_Change()
 {
-    if (FlowType == u"L") {
-    } else if (FlowType == u"S") {
+    switch (KnownFlowType(*this, platform_)) {
+    case Fluid::Liquid: break;
+    case Fluid::Steam:
         if (optSteamTbl.value && !CalcSteamDensity(*this))
             return;
-    } else if (FlowType == u"G") {
-        ZfCompWarningCheck(*this);
-    } else {
-        Fatal(QStringLiteral("Orifice type not specified"));
+        break;
+    case Fluid::Gas: ZfCompWarningCheck(*this); break;
     }
     RecalculateUnlessSuppressed();
 }
@@ -214,16 +214,24 @@ void frmBorewise::txtDensity_Change()
     if (!txtDensity.enabled || SuppressCalc)
         return;
     Msg.clear();
-    if (FlowType == u"L") {
+    if (DensityChanged())
+        Recalculate();
+}
+
+bool frmBorewise::DensityChanged()
+{
+    switch (KnownFlowType(*this, platform_)) {
+    case Fluid::Liquid:
         if (optSgCalc.value)
             CalcSGf(*this);
-    } else if (FlowType == u"S") {
+        break;
+    case Fluid::Steam:
         if (optSteamTbl.value && !CalcSteamDensity(*this))
-            return;
-    } else if (FlowType != u"G") {
-        Fatal(QStringLiteral("Orifice type not specified"));
+            return false;
+        break;
+    case Fluid::Gas: break;
     }
-    Recalculate();
+    return true;
 }
 
 void frmBorewise::txtSGf_Change()

@@ -2,6 +2,7 @@
 
 #include "form/frmBorewise.h"
 
+#include "core/Messages.h"
 #include "fluids/FluidProperties.h"
 #include "fluids/SteamTable.h"
 #include "units/UnitCatalogues.h"
@@ -18,9 +19,9 @@ void frmBorewise::FillAndSelect(ComboBox& combo, int row)
 
 void frmBorewise::LoadcboFlowUnit()
 {
-    const Catalogue& rows = FlowUnitCatalogue(FlowType);
-    if (rows.isEmpty())
+    if (!FlowType)
         Fatal(QStringLiteral("Orifice flow type not specified."));
+    const Catalogue& rows = FlowUnitCatalogue(FlowType);
     FillAndSelect(cboFlowUnit, FillList(cboFlowUnit, FlowUnitList, rows, PreferredFlowUnit(FlowType)));
 }
 
@@ -55,15 +56,14 @@ void frmBorewise::LoadcboDensityUnit()
 void frmBorewise::cboFlowUnit_Click()
 {
     const bool massUnit = ListText(FlowUnitList, cboFlowUnit, 1) == u"M";
-    if (FlowType == u"L") {
+    switch (KnownFlowType(*this, platform_)) {
+    case Fluid::Liquid:
         txtSGb.visible = !massUnit;
         lblSGb1.visible = !massUnit;
         lblSGb2.visible = !massUnit;
-    } else if (FlowType == u"S") {
-    } else if (FlowType == u"G") {
-        fraGasSG.visible = optCompDensity.value ? !massUnit : true;
-    } else {
-        Fatal(QStringLiteral("Orifice type not specified"));
+        break;
+    case Fluid::Steam: break;
+    case Fluid::Gas: fraGasSG.visible = optCompDensity.value ? !massUnit : true; break;
     }
     RecalculateUnlessSuppressed();
 }
@@ -80,16 +80,8 @@ void frmBorewise::cboPressUnit_Click() { txtPf_Change(); }
 
 void frmBorewise::cboDensityUnit_Click()
 {
-    if (FlowType == u"L") {
-        if (optSgCalc.value)
-            CalcSGf(*this);
-    } else if (FlowType == u"S") {
-        if (optSteamTbl.value && !CalcSteamDensity(*this))
-            return;
-    } else if (FlowType != u"G") {
-        Fatal(QStringLiteral("Orifice type not specified"));
-    }
-    RecalculateUnlessSuppressed();
+    if (DensityChanged())
+        RecalculateUnlessSuppressed();
 }
 
 }  // namespace borewise

@@ -65,7 +65,7 @@ bool NeededValueIsZero(const CalculatorState& s)
 {
     const double flowFactor = ToSingle(ListText(s.FlowUnitList, s.cboFlowUnit));
     const double timeFactor = ToSingle(ListText(s.TimeUnitList, s.cboTimeUnit));
-    const float qf = Sng(flowFactor / timeFactor * (s.FlowType == u"L" ? 1.0 : 60.0));
+    const float qf = Sng(flowFactor / timeFactor * (s.FlowType == Fluid::Liquid ? 1.0 : 60.0));
     const float q = Internal(s.txtFlow, qf);
     const float h = Internal(s.txtDeltaP, ToSingle(ListText(s.DeltaPUnitList, s.cboDeltaPunit)));
     const float beta = Internal(s.txtBeta, 1.0f);
@@ -84,8 +84,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FuzzedDataProvider in(data, size);
     QLocale::setDefault(in.ConsumeBool() ? deDE : enUS);
 
-    static const char* const flowTypes[] = {"L", "S", "G"};
-    const QString flowType = QString::fromLatin1(flowTypes[Pick(in, 3)]);
+    static const Fluid flowTypes[] = {Fluid::Liquid, Fluid::Steam, Fluid::Gas};
+    const Fluid flowType = flowTypes[Pick(in, 3)];
     CalculatorState s;
     test::FakePlatform platform;
     test::SetUpFreshState(s, flowType);
@@ -138,11 +138,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     bool recalculate = true;
     try {
-        if (flowType == u"L" && s.optSgCalc.value)
+        if (flowType == Fluid::Liquid && s.optSgCalc.value)
             CalcSGf(s);
-        if (flowType == u"S" && s.optSteamTbl.value)
+        if (flowType == Fluid::Steam && s.optSteamTbl.value)
             recalculate = CalcSteamDensity(s);
-        if (flowType == u"G")
+        if (flowType == Fluid::Gas)
             ZfCompWarningCheck(s);
         if (recalculate)
             DoOrificeCalculations(s, platform);

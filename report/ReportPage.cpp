@@ -115,14 +115,14 @@ QString PipeDiameter(PageBuilder& b)
 void FluidLines(PageBuilder& b)
 {
     CalculatorState& s = b.s;
-    if (s.FlowType == u"L") {
+    if (s.FlowType == Fluid::Liquid) {
         if (s.txtSGb.visible)
             b.ValueLine(QStringLiteral("Base Specific Gravity"), b.Value(s.txtSGb, 2));
         b.ValueLine(QStringLiteral("Flowing Specific Gravity"), b.Value(s.txtSGf, 2),
                     s.optSgCalc.value ? QStringLiteral(" (Calculated from Density)") : QString());
         if (s.optSgCalc.value)
             b.ValueLine(QStringLiteral("Operating Density"), b.Value(s.txtDensity, 3), u' ' + s.cboDensityUnit.Text());
-    } else if (s.FlowType == u"S") {
+    } else if (s.FlowType == Fluid::Steam) {
         b.ValueLine(QStringLiteral("Operating Density"), b.Value(s.txtDensity, 3), u' ' + s.cboDensityUnit.Text());
         const QString state =
             s.optSaturated.value
@@ -131,7 +131,7 @@ void FluidLines(PageBuilder& b)
                 : QStringLiteral("(Superheated)");
         b.Print(QString(41, u' ') + state);
         b.ValueLine(QStringLiteral("Operating Pressure"), b.Value(s.txtPf, 2), PressureSuffix(s));
-    } else if (s.FlowType == u"G") {
+    } else if (s.FlowType == Fluid::Gas) {
         b.ValueLine(QStringLiteral("Operating Temperature"), b.Value(s.txtTf, 2),
                     QStringLiteral(" Deg ") + (s.optDegC.value ? u'C' : u'F'));
         b.ValueLine(QStringLiteral("Operating Pressure"), b.Value(s.txtPf, 2), PressureSuffix(s));
@@ -204,11 +204,11 @@ ReportPage BuildReportPage(CalculatorState& state, Platform& platform, const QSt
         title = QStringLiteral("Orifice calculation for Bore size - Flange Taps");
     else
         b.Fatal(QStringLiteral("Calculation type not selected"));
-    if (s.FlowType == u"L")
+    if (s.FlowType == Fluid::Liquid)
         title += QStringLiteral(" - Liquid");
-    else if (s.FlowType == u"S")
+    else if (s.FlowType == Fluid::Steam)
         title += QStringLiteral(" - Steam");
-    else if (s.FlowType == u"G")
+    else if (s.FlowType == Fluid::Gas)
         title += QStringLiteral(" - Gas");
     else
         b.Fatal(QStringLiteral("Orifice type not specified"));
@@ -246,7 +246,7 @@ ReportPage BuildReportPage(CalculatorState& state, Platform& platform, const QSt
         b.Print(QStringLiteral("Warning: ") + s.lbl1PlateThicknessWarning.caption + u' '
                 + s.lbl2PlateThicknessWarning.caption);
     }
-    if (s.FlowType == u"G" && s.fraZfCompWarning.visible) {
+    if (s.FlowType == Fluid::Gas && s.fraZfCompWarning.visible) {
         b.Empty();
         b.Print(QStringLiteral("  **************************************************************"));
         b.Print(QStringLiteral("  * WARNING: A compressibility correction factor has not been  *"));

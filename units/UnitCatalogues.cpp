@@ -86,15 +86,16 @@ const Catalogues& Current()
 
 }  // namespace
 
-const Catalogue& FlowUnitCatalogue(QStringView flowType)
+const Catalogue& FlowUnitCatalogue(std::optional<Fluid> flowType)
 {
     const Catalogues& c = Current();
-    if (flowType == u"L")
-        return c.liquid;
-    if (flowType == u"S")
-        return c.steam;
-    if (flowType == u"G")
-        return c.gas;
+    if (!flowType)
+        return c.none;
+    switch (*flowType) {
+    case Fluid::Liquid: return c.liquid;
+    case Fluid::Steam: return c.steam;
+    case Fluid::Gas: return c.gas;
+    }
     return c.none;
 }
 
@@ -104,25 +105,27 @@ const Catalogue& PressUnitCatalogue() { return Current().press; }
 const Catalogue& DensityUnitCatalogue() { return Current().density; }
 const Catalogue& PipeIDUnitCatalogue() { return Current().pipeID; }
 
-QString PreferredFlowUnit(QStringView flowType)
+QString PreferredFlowUnit(std::optional<Fluid> flowType)
 {
-    if (flowType == u"L")
-        return QStringLiteral("Gallons");
-    if (flowType == u"S")
-        return QStringLiteral("Pounds");
-    if (flowType == u"G")
-        return QStringLiteral("Standard Cubic Feet");
+    if (!flowType)
+        return QString();
+    switch (*flowType) {
+    case Fluid::Liquid: return QStringLiteral("Gallons");
+    case Fluid::Steam: return QStringLiteral("Pounds");
+    case Fluid::Gas: return QStringLiteral("Standard Cubic Feet");
+    }
     return QString();
 }
 
-QString PreferredTimeUnit(QStringView flowType, const QString& current)
+QString PreferredTimeUnit(std::optional<Fluid> flowType, const QString& current)
 {
-    if (flowType == u"L")
-        return QStringLiteral("Minute");
-    if (flowType == u"S")
-        return QStringLiteral("Hour");
-    if (flowType == u"G")
-        return QStringLiteral("Day");
+    if (!flowType)
+        return current;
+    switch (*flowType) {
+    case Fluid::Liquid: return QStringLiteral("Minute");
+    case Fluid::Steam: return QStringLiteral("Hour");
+    case Fluid::Gas: return QStringLiteral("Day");
+    }
     return current;
 }
 

@@ -14,8 +14,8 @@ struct CatalogueRow {
 };
 using Catalogue = QList<CatalogueRow>;
 
-// Flow units of a flow type ("L", "S", "G"); element 1 is "V" or "M". Empty for any other type.
-const Catalogue& FlowUnitCatalogue(QStringView flowType);
+// Flow units of a flow type; element 1 is "V" or "M". Empty without a flow type.
+const Catalogue& FlowUnitCatalogue(std::optional<Fluid> flowType);
 const Catalogue& TimeUnitCatalogue();
 const Catalogue& DeltaPUnitCatalogue();
 const Catalogue& PressUnitCatalogue();
@@ -25,9 +25,9 @@ const Catalogue& DensityUnitCatalogue();
 const Catalogue& PipeIDUnitCatalogue();
 
 // The row each flow type's flow and time unit lists select after loading.
-QString PreferredFlowUnit(QStringView flowType);
-// `current` is the drop-down's text, preferred for an unknown flow type.
-QString PreferredTimeUnit(QStringView flowType, const QString& current);
+QString PreferredFlowUnit(std::optional<Fluid> flowType);
+// `current` is the drop-down's text, preferred without a flow type.
+QString PreferredTimeUnit(std::optional<Fluid> flowType, const QString& current);
 
 // Fills a drop-down and its list with `rows` (the selection is left to the caller) and returns
 // the index of the last row whose text, or with `matchElement` 0 or more that element of its

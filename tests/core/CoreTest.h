@@ -170,7 +170,7 @@ inline void Apply(CalculatorState& s, const QString& settings)
 struct Case {
     Case(const QString& flowType, const QString& settings)
     {
-        SetUpFreshState(state, flowType);
+        SetUpFreshState(state, FluidOf(flowType));
         Apply(state, settings);
     }
     CalculatorState state;

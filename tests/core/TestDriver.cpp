@@ -264,7 +264,7 @@ void TestDriver::fatalStates()
     QFETCH(QString, settings);
     QFETCH(QString, message);
     Case c(flowType == u"X" ? u"G"_s : flowType, settings);
-    c.state.FlowType = flowType;
+    c.state.FlowType = FluidOf(flowType);
     QVERIFY_THROWS_EXCEPTION(ProgramEnded, DoOrificeCalculations(c.state, c.platform));
     QCOMPARE(c.platform.boxes.size(), 1);
     QCOMPARE(c.platform.boxes[0].title, u"Fatal Error"_s);

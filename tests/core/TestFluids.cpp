@@ -64,9 +64,9 @@ const struct {
 Check RunCheck(Case& c)
 {
     CalculatorState& s = c.state;
-    if (s.FlowType == u"L")
+    if (s.FlowType == Fluid::Liquid)
         return DataChkLiquid(s);
-    if (s.FlowType == u"S")
+    if (s.FlowType == Fluid::Steam)
         return DataChkSteam(s);
     return DataChkGas(s, c.platform);
 }

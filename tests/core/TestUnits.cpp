@@ -18,9 +18,9 @@ enum class List { LiquidFlow, SteamFlow, GasFlow, Time, DeltaP, Press, Density, 
 const Catalogue& CatalogueOf(List list)
 {
     switch (list) {
-    case List::LiquidFlow: return FlowUnitCatalogue(u"L");
-    case List::SteamFlow: return FlowUnitCatalogue(u"S");
-    case List::GasFlow: return FlowUnitCatalogue(u"G");
+    case List::LiquidFlow: return FlowUnitCatalogue(Fluid::Liquid);
+    case List::SteamFlow: return FlowUnitCatalogue(Fluid::Steam);
+    case List::GasFlow: return FlowUnitCatalogue(Fluid::Gas);
     case List::Time: return TimeUnitCatalogue();
     case List::DeltaP: return DeltaPUnitCatalogue();
     case List::Press: return PressUnitCatalogue();
@@ -222,10 +222,11 @@ void TestUnits::preferredRows()
     QFETCH(int, timeIndex);
     ComboBox flowCombo{ControlId::cboFlowUnit}, timeCombo{ControlId::cboTimeUnit};
     UnitList flowList, timeList;
-    QCOMPARE(PreferredFlowUnit(flowType), flowUnit);
-    QCOMPARE(FillList(flowCombo, flowList, FlowUnitCatalogue(flowType), PreferredFlowUnit(flowType)), flowIndex);
-    QCOMPARE(PreferredTimeUnit(flowType, currentTime), timeUnit);
-    QCOMPARE(FillList(timeCombo, timeList, TimeUnitCatalogue(), PreferredTimeUnit(flowType, currentTime)),
+    const std::optional<Fluid> fluid = FluidOf(flowType);
+    QCOMPARE(PreferredFlowUnit(fluid), flowUnit);
+    QCOMPARE(FillList(flowCombo, flowList, FlowUnitCatalogue(fluid), PreferredFlowUnit(fluid)), flowIndex);
+    QCOMPARE(PreferredTimeUnit(fluid, currentTime), timeUnit);
+    QCOMPARE(FillList(timeCombo, timeList, TimeUnitCatalogue(), PreferredTimeUnit(fluid, currentTime)),
              timeIndex);
     QCOMPARE(timeCombo.rows.at(timeIndex), timeUnit);
 }
@@ -234,8 +235,8 @@ void TestUnits::fillListReplacesTheRows()
 {
     ComboBox combo{ControlId::cboFlowUnit};
     UnitList list;
-    const Catalogue& liquid = FlowUnitCatalogue(u"L");
-    QCOMPARE(FillList(combo, list, FlowUnitCatalogue(u"G"), u"Pounds"_s), 1);
+    const Catalogue& liquid = FlowUnitCatalogue(Fluid::Liquid);
+    QCOMPARE(FillList(combo, list, FlowUnitCatalogue(Fluid::Gas), u"Pounds"_s), 1);
     // The row text ends in a blank: without it nothing matches and row 0 is taken.
     QCOMPARE(FillList(combo, list, liquid, u"Cubic Meters"_s), 0);
     QCOMPARE(FillList(combo, list, liquid, u"Cubic Meters "_s), 5);
@@ -244,7 +245,7 @@ void TestUnits::fillListReplacesTheRows()
     QCOMPARE(combo.rows.size(), 13);
     QCOMPARE(list.size(), 13);
     QCOMPARE(list.at(7), (UnitEntry{Loc(u"0.2647168"_s), u"M"_s}));
-    QCOMPARE(FillList(combo, list, FlowUnitCatalogue(u"S"), u"Kilograms"_s), 1);
+    QCOMPARE(FillList(combo, list, FlowUnitCatalogue(Fluid::Steam), u"Kilograms"_s), 1);
     QCOMPARE(combo.rows, (QStringList{u"Pounds"_s, u"Kilograms"_s}));
     QCOMPARE(list.size(), 2);
 }

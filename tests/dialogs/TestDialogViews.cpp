@@ -119,7 +119,7 @@ QStringList Snapshot(frmBorewise& form, frmBorewiseView& view)
     }
     for (const QLineEdit* edit : view.findChildren<QLineEdit*>())
         all << edit->objectName() + u'=' + edit->text();
-    return all << form.lblMsg.caption << form.FlowType;
+    return all << form.lblMsg.caption << QString::number(form.FlowType ? int(*form.FlowType) : -1);
 }
 
 }  // namespace
@@ -288,7 +288,7 @@ void TestDialogViews::handOverToTheWindow()
     QVERIFY(window->isVisible());
     QVERIFY(QTest::qWaitForWindowActive(window));
     // The first activation ran once: gas, one recalculation reporting the missing data.
-    QCOMPARE(form.FlowType, u"G"_s);
+    QCOMPARE(form.FlowType, std::optional(Fluid::Gas));
     QVERIFY(form.optGas.value);
     QCOMPARE(form.recalculations, 1);
     QVERIFY(!form.SuppressCalc);

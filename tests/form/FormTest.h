@@ -4,6 +4,7 @@
 // comma, turned into the running locale's format.
 
 #include "form/frmBorewise.h"
+#include "tests/support/EngineFixture.h"
 #include "tests/support/FakePlatform.h"
 #include "tests/support/Locales.h"
 

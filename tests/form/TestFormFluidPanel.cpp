@@ -68,7 +68,7 @@ void TestFormFluidPanel::flowTypeSwitch()
     form.Select(FlowTypeOption(form, to));
 
     QCOMPARE(form.recalculations, before + 1);
-    QCOMPARE(form.FlowType, to);
+    QCOMPARE(form.FlowType, test::FluidOf(to));
     QVERIFY(!form.SuppressCalc);
     for (const QString& type : {u"L"_s, u"S"_s, u"G"_s}) {
         const OptionButton& option = FlowTypeOption(form, type);

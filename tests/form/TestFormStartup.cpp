@@ -94,7 +94,7 @@ void TestFormStartup::startUpState()
     QCOMPARE(form.cboTimeUnit.Text(), u"Day"_s);
 
     // Gas, beta mode, no correction, °F, gauge.
-    QCOMPARE(form.FlowType, u"G"_s);
+    QCOMPARE(form.FlowType, std::optional(Fluid::Gas));
     QVERIFY(form.optGas.value && !form.optLiquid.value && !form.optSteam.value);
     QCOMPARE(form.optGas.back, Colour::Green);
     QCOMPARE(form.optLiquid.back, Colour::Silver);
@@ -151,7 +151,7 @@ void TestFormStartup::loadingDoesNotRecalculate()
     // leaves the flow unit lists to the flow type.
     QCOMPARE(form.recalculations, 0);
     QVERIFY(form.SuppressCalc);
-    QCOMPARE(form.FlowType, u"G"_s);
+    QCOMPARE(form.FlowType, std::optional(Fluid::Gas));
     QCOMPARE(form.cboPipeID.index, 0);
     QCOMPARE(form.txtBeta.back, Colour::Green);
     QVERIFY(form.cboFlowUnit.rows.isEmpty());
@@ -176,7 +176,7 @@ void TestFormStartup::laterActivationsDoNothing()
     form.Form_Activate();
     form.Form_Activate();
     QVERIFY(form.optLiquid.value);
-    QCOMPARE(form.FlowType, u"L"_s);
+    QCOMPARE(form.FlowType, std::optional(Fluid::Liquid));
     QCOMPARE(form.txtDeltaP.text, u"100"_s);
     QCOMPARE(form.recalculations, before);
 }
@@ -222,7 +222,7 @@ void TestFormStartup::fatalError()
     QFETCH(int, flowUnitRow);
     FreshForm f;
     frmBorewise& form = f.form;
-    form.FlowType = u"X"_s;
+    form.FlowType = std::nullopt;
 
     bool ended = false;
     try {

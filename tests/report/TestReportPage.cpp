@@ -379,7 +379,7 @@ void TestReportPage::fatal_data()
     QTest::newRow("no calculation mode") << Setup(+[](frmBorewise& f) {
         f.optCalcBeta.value = false;
     }) << u"Calculation type not selected"_s;
-    QTest::newRow("unknown flow type") << Setup(+[](frmBorewise& f) { f.FlowType = u"X"_s; })
+    QTest::newRow("unknown flow type") << Setup(+[](frmBorewise& f) { f.FlowType = std::nullopt; })
                                        << u"Orifice type not specified"_s;
     QTest::newRow("unknown pipe ID unit") << Setup(+[](frmBorewise& f) {
         f.PipeIDUnitList[f.cboPipeIDUnit.index][1] = u"Furlongs"_s;

@@ -11,8 +11,20 @@
 
 namespace borewise::test {
 
+// The flow type a test table names by its letter: "L", "S", "G"; none for any other.
+inline std::optional<Fluid> FluidOf(QStringView letter)
+{
+    if (letter == u"L")
+        return Fluid::Liquid;
+    if (letter == u"S")
+        return Fluid::Steam;
+    if (letter == u"G")
+        return Fluid::Gas;
+    return std::nullopt;
+}
+
 // Fills the flow and time unit lists of `flowType` and selects their start-up rows.
-inline void LoadFlowUnits(CalculatorState& s, const QString& flowType)
+inline void LoadFlowUnits(CalculatorState& s, std::optional<Fluid> flowType)
 {
     s.FlowType = flowType;
     s.cboFlowUnit.index = FillList(s.cboFlowUnit, s.FlowUnitList, FlowUnitCatalogue(flowType), PreferredFlowUnit(flowType));
@@ -33,7 +45,7 @@ inline void SelectPipe(CalculatorState& s, const QString& size, int row)
     s.cboPipeID.index = row;
 }
 
-inline void SetUpFreshState(CalculatorState& s, const QString& flowType = QStringLiteral("G"))
+inline void SetUpFreshState(CalculatorState& s, std::optional<Fluid> flowType = Fluid::Gas)
 {
     s.cboPipeIDUnit.index = FillList(s.cboPipeIDUnit, s.PipeIDUnitList, PipeIDUnitCatalogue(), QString());
     s.cboOriBoreUnit.index = FillList(s.cboOriBoreUnit, s.BoreUnitList, PipeIDUnitCatalogue(), QString());
@@ -50,9 +62,9 @@ inline void SetUpFreshState(CalculatorState& s, const QString& flowType = QStrin
     s.optSgUser.value = true;
     s.optSaturated.value = true;
     s.optSteamUser.value = true;
-    s.optGas.value = flowType == u"G";
-    s.optSteam.value = flowType == u"S";
-    s.optLiquid.value = flowType == u"L";
+    s.optGas.value = flowType == Fluid::Gas;
+    s.optSteam.value = flowType == Fluid::Steam;
+    s.optLiquid.value = flowType == Fluid::Liquid;
     s.txtZf.visible = false;
 }
 

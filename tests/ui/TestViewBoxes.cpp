@@ -150,7 +150,7 @@ void TestViewBoxes::closeBoxEndsWithoutAsking()
 void TestViewBoxes::fatalError()
 {
     ShownWindow w;
-    w.form.FlowType = u"X"_s;  // an impossible state: the pressure handler cannot go on
+    w.form.FlowType = std::nullopt;  // an impossible state: the pressure handler cannot go on
     try {
         TypeInto(w, ControlId::txtPf, u"5");
         QFAIL("the program went on");
