@@ -44,25 +44,35 @@ if ! command -v xvfb-run >/dev/null; then
 fi
 cat >"$work/look.sh" <<'LOOK'
 #!/usr/bin/env bash
-# Starts $1 and looks at its start-up window: each logo's place must show the logo's own colour
+# Starts $1 and looks at its start-up window until each logo's place shows the logo's own colour
 # (the maker's navy, the parent company's teal), not white and not a message box over it.
 set -euo pipefail
 program=$1 shot=$2
 "$program" >/dev/null 2>&1 &
 pid=$!
 trap 'kill $pid 2>/dev/null || true' EXIT
-win=$(timeout 10 xdotool search --sync --onlyvisible --name '^Borewise$' | head -1)
+win=$(timeout 30 xdotool search --sync --onlyvisible --name '^Borewise$' | head -1)
 [ -n "$win" ] || { echo "no start-up window"; exit 1; }
-sleep 0.5
-import -window "$win" "$shot"
+# The share of the picture's place that shows its colour: the share of the colour within 12 %.
+share() {
+  convert "$shot" -crop "$1" +repage -fuzz 12% -fill white +opaque "$2" -fuzz 0 -fill black +opaque white \
+    -colorspace Gray -format '%[fx:1-mean]' info:
+}
 # The logos' places in the 527 x 251 pixel window, their main colours and about half the share
-# of the place each colour fills when the logo shows (0.19 and 0.08).
-for logo in "185x73+16+73 #1f3a68 0.09" "137x105+344+29 #0e7c7b 0.04"; do
-  read -r box colour least <<<"$logo"
-  share=$(convert "$shot" -crop "$box" +repage -fuzz 12% -fill white +opaque "$colour" -fuzz 0 -fill black +opaque white \
-          -colorspace Gray -format '%[fx:1-mean]' info:)
-  awk -v s="$share" -v least="$least" 'BEGIN { exit !(s > least) }' || { echo "no logo at $box ($colour in $share of it)"; exit 1; }
+# of the place each colour fills when the logo shows (0.19 and 0.08). The window stays two to
+# three seconds; look a few times while it is up.
+for _ in 1 2 3 4 5 6; do
+  sleep 0.3
+  import -window "$win" "$shot" 2>/dev/null || break
+  seen=0
+  for logo in "185x73+16+73 #1f3a68 0.09" "137x105+344+29 #0e7c7b 0.04"; do
+    read -r box colour least <<<"$logo"
+    awk -v s="$(share "$box" "$colour")" -v least="$least" 'BEGIN { exit !(s > least) }' && seen=$((seen + 1))
+  done
+  [ "$seen" -eq 2 ] && exit 0
 done
+echo "the start-up window did not show both logos"
+exit 1
 LOOK
 chmod +x "$work/look.sh"
 export QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR=$work
