@@ -12,7 +12,7 @@ if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLAT
 No display found, so the calculator window cannot open here. Either
   - log in with a display (or over ssh -X) and run scripts/run.sh again, or
   - open it on a virtual screen and take a picture of it:
-      xvfb-run -a -s "-screen 0 1024x768x24" sh -c 'build/ui/borewise & sleep 2; import -window root borewise.png; kill $!'
+      xvfb-run -a -s "-screen 0 1024x768x24" sh -c 'build/ui/borewise & sleep 4; import -window root borewise.png; kill $!'
   - or size plates without the window: build/batch/borewise-batch examples/plates.csv
 EOF
   exit 2
