@@ -5,11 +5,24 @@
 
 namespace borewise::ui {
 
-QRect OptionButtonWidget::CaptionRect() const
+QRect OptionButtonWidget::IndicatorRect() const
 {
     QStyleOptionButton option;
     initStyleOption(&option);
     const QRect indicator = style()->subElementRect(QStyle::SE_RadioButtonIndicator, &option, this);
+    // Some options are lower than the style's indicator: it is drawn smaller, whole, rather
+    // than with its top and bottom cut off.
+    if (indicator.height() <= height())
+        return indicator;
+    const int side = height();
+    return QRect(indicator.left(), 0, side, side);
+}
+
+QRect OptionButtonWidget::CaptionRect() const
+{
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    const QRect indicator = IndicatorRect();
     const int gap = style()->pixelMetric(QStyle::PM_RadioButtonLabelSpacing, &option, this);
     return QRect(indicator.right() + 1 + gap, 0, width() - indicator.right() - 1 - gap, height());
 }
@@ -19,7 +32,7 @@ void OptionButtonWidget::paintEvent(QPaintEvent*)
     QStylePainter painter(this);
     QStyleOptionButton option;
     initStyleOption(&option);
-    option.rect = style()->subElementRect(QStyle::SE_RadioButtonIndicator, &option, this);
+    option.rect = IndicatorRect();
     painter.drawPrimitive(QStyle::PE_IndicatorRadioButton, option);
 
     const QRect caption = CaptionRect();

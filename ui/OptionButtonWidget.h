@@ -12,6 +12,8 @@ class OptionButtonWidget : public QRadioButton {
 public:
     using QRadioButton::QRadioButton;
 
+    // Where the indicator is drawn: the style's, fitted into the button's height.
+    QRect IndicatorRect() const;
     // Where the caption is drawn, and the flags it is drawn with.
     QRect CaptionRect() const;
     static constexpr int CaptionFlags = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap | Qt::TextShowMnemonic;
