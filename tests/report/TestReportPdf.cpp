@@ -6,6 +6,7 @@
 #include "tests/form/FormTest.h"
 
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -150,6 +151,12 @@ void TestReportPdf::failures()
     unopenable.setOutputFormat(QPrinter::PdfFormat);
     QVERIFY(!PaintReport(page, unopenable, error));
     QCOMPARE(error, u"The printer could not be opened."_s);
+
+    // No default printer (when the machine has none).
+    if (QPrinterInfo::defaultPrinter().isNull()) {
+        QCOMPARE(PrintReportOnDefaultPrinter(page, error), PrintResult::NoPrinter);
+        QCOMPARE(error, u"There is no default printer."_s);
+    }
 
     QTemporaryDir dir;
     const QString path = dir.filePath(u"no such folder/report.pdf"_s);
