@@ -6,9 +6,11 @@
 #include "units/UnitCatalogues.h"
 
 #include <QDate>
+#include <QHash>
 #include <QSize>
 
 #include <algorithm>
+#include <bitset>
 
 namespace borewise::batch {
 
@@ -82,21 +84,34 @@ QString QuotedList(const QStringList& values)
 }
 
 // The row of a drop-down text: exact, or else the one row equal to it without regard to case
-// and surrounding blanks ("Cubic Meters" finds "Cubic Meters ").
-int FindRow(const QStringList& rows, const QString& text)
+// and surrounding blanks ("Cubic Meters" finds "Cubic Meters "). `textOf` gives a row's text.
+template <typename Rows, typename TextOf>
+int FindRowIn(const Rows& rows, const QString& text, TextOf textOf)
 {
-    const int exact = int(rows.indexOf(text));
-    if (exact >= 0)
-        return exact;
+    for (qsizetype i = 0; i < rows.size(); ++i) {
+        if (textOf(rows[i]) == text)
+            return int(i);
+    }
+    const QStringView wanted = QStringView(text).trimmed();
     int found = -1;
-    for (int i = 0; i < rows.size(); ++i) {
-        if (rows[i].trimmed().compare(text.trimmed(), Qt::CaseInsensitive) == 0) {
+    for (qsizetype i = 0; i < rows.size(); ++i) {
+        if (QStringView(textOf(rows[i])).trimmed().compare(wanted, Qt::CaseInsensitive) == 0) {
             if (found >= 0)
                 return -1;
-            found = i;
+            found = int(i);
         }
     }
     return found;
+}
+
+int FindRow(const QStringList& rows, const QString& text)
+{
+    return FindRowIn(rows, text, [](const QString& row) -> const QString& { return row; });
+}
+
+int FindRow(const Catalogue& rows, const QString& text)
+{
+    return FindRowIn(rows, text, [](const CatalogueRow& row) -> const QString& { return row.text; });
 }
 
 QStringList RowTexts(const Catalogue& catalogue)
@@ -107,31 +122,40 @@ QStringList RowTexts(const Catalogue& catalogue)
     return rows;
 }
 
-// The cells of one record by column; an empty cell counts as absent.
+// The cells of one record by column; an empty cell counts as absent. Each is made a text once,
+// when it is first asked for.
 class Cells {
 public:
     Cells(const Header& header, const std::vector<std::string>& record) : header_(header), record_(record) {}
-    std::optional<QString> operator[](Column c) const
+    const std::optional<QString>& operator[](Column c) const
     {
-        const int at = header_.Position(c);
-        if (at < 0 || std::size_t(at) >= record_.size() || record_[std::size_t(at)].empty())
-            return std::nullopt;
-        return QString::fromUtf8(record_[std::size_t(at)]);
+        const std::size_t column = std::size_t(c);
+        std::optional<QString>& text = texts_[column];
+        if (!read_[column]) {
+            read_[column] = true;
+            const int at = header_.Position(c);
+            if (at >= 0 && std::size_t(at) < record_.size() && !record_[std::size_t(at)].empty())
+                text = QString::fromUtf8(record_[std::size_t(at)]);
+        }
+        return text;
     }
 
 private:
     const Header& header_;
     const std::vector<std::string>& record_;
+    mutable std::array<std::optional<QString>, std::size_t(Column::Count)> texts_;
+    mutable std::bitset<std::size_t(Column::Count)> read_;
 };
 
 // An option word of a column: the index of `words` it names, `fallback` when the cell is empty.
 int Word(const Cells& cells, Column c, const QStringList& words, int fallback, QStringList& errors)
 {
-    const std::optional<QString> cell = cells[c];
+    const std::optional<QString>& cell = cells[c];
     if (!cell)
         return fallback;
+    const QStringView word = QStringView(*cell).trimmed();
     for (int i = 0; i < words.size(); ++i) {
-        if (cell->trimmed().compare(words[i], Qt::CaseInsensitive) == 0)
+        if (word.compare(words[i], Qt::CaseInsensitive) == 0)
             return i;
     }
     errors << QString::fromLatin1(ColumnNames[int(c)]) + QStringLiteral(": ") + Quoted(*cell)
@@ -142,14 +166,14 @@ int Word(const Cells& cells, Column c, const QStringList& words, int fallback, Q
 // A unit text of a column: its row in `catalogue`, -1 when the cell is empty.
 int Unit(const Cells& cells, Column c, const Catalogue& catalogue, const QString& what, QStringList& errors)
 {
-    const std::optional<QString> cell = cells[c];
+    const std::optional<QString>& cell = cells[c];
     if (!cell)
         return -1;
-    const QStringList rows = RowTexts(catalogue);
-    const int row = FindRow(rows, *cell);
+    const int row = FindRow(catalogue, *cell);
     if (row < 0)
         errors << QString::fromLatin1(ColumnNames[int(c)]) + QStringLiteral(": ") + Quoted(*cell)
-                      + QStringLiteral(" is not ") + what + QStringLiteral(" (") + QuotedList(rows) + u')';
+                      + QStringLiteral(" is not ") + what + QStringLiteral(" (") + QuotedList(RowTexts(catalogue))
+                      + u')';
     return row;
 }
 
@@ -168,14 +192,18 @@ struct Choices {
 
 void ReadWords(const Cells& cells, Choices& row, QStringList& errors)
 {
-    row.flowType = Word(cells, Column::flow_type, {u"liquid"_s, u"steam"_s, u"gas"_s}, Gas, errors);
-    row.mode = Word(cells, Column::calculate, {u"flow"_s, u"dp"_s, u"beta"_s}, BetaMode, errors);
-    row.sgSource = Word(cells, Column::sg_source, {u"user"_s, u"density"_s}, 0, errors);
-    row.steamState = Word(cells, Column::steam_state, {u"saturated"_s, u"superheated"_s}, 0, errors);
-    row.densitySource = Word(cells, Column::density_source, {u"user"_s, u"table"_s}, 0, errors);
-    row.temperatureScale = Word(cells, Column::temperature_scale, {u"F"_s, u"C"_s}, 0, errors);
-    row.pressureRef = Word(cells, Column::pressure_ref, {u"gauge"_s, u"absolute"_s}, 0, errors);
-    row.compressibility = Word(cells, Column::compressibility, {u"none"_s, u"density"_s, u"zf"_s}, 0, errors);
+    static const QStringList flowTypes{u"liquid"_s, u"steam"_s, u"gas"_s}, modes{u"flow"_s, u"dp"_s, u"beta"_s},
+        sgSources{u"user"_s, u"density"_s}, steamStates{u"saturated"_s, u"superheated"_s},
+        densitySources{u"user"_s, u"table"_s}, scales{u"F"_s, u"C"_s}, references{u"gauge"_s, u"absolute"_s},
+        corrections{u"none"_s, u"density"_s, u"zf"_s};
+    row.flowType = Word(cells, Column::flow_type, flowTypes, Gas, errors);
+    row.mode = Word(cells, Column::calculate, modes, BetaMode, errors);
+    row.sgSource = Word(cells, Column::sg_source, sgSources, 0, errors);
+    row.steamState = Word(cells, Column::steam_state, steamStates, 0, errors);
+    row.densitySource = Word(cells, Column::density_source, densitySources, 0, errors);
+    row.temperatureScale = Word(cells, Column::temperature_scale, scales, 0, errors);
+    row.pressureRef = Word(cells, Column::pressure_ref, references, 0, errors);
+    row.compressibility = Word(cells, Column::compressibility, corrections, 0, errors);
 }
 
 void ReadUnits(const Cells& cells, Choices& row, QStringList& errors)
@@ -198,7 +226,7 @@ void ReadPipe(const Cells& cells, Choices& row, QStringList& errors)
 {
     const QString size = cells[Column::nominal_size].value_or(u"2"_s).trimmed();
     row.sizeRow = NomSizeIndex(size);
-    const std::optional<QString> schedule = cells[Column::schedule];
+    const std::optional<QString>& schedule = cells[Column::schedule];
     const bool pipeID = cells[Column::pipe_id].has_value();
     row.userPipe = pipeID;
     if (row.sizeRow < 0) {
@@ -208,8 +236,14 @@ void ReadPipe(const Cells& cells, Choices& row, QStringList& errors)
         errors << QStringLiteral("nominal_size: ") + Quoted(size) + QStringLiteral(" is not a nominal size (")
                       + QuotedList(sizes) + u')';
     } else if (schedule) {
-        const QStringList designations = ScheduleDesignations(size);
-        if (FindRow({UserEnteredRow}, *schedule) == 0) {
+        // The designations depend on the size alone: each thread keeps those it has listed.
+        thread_local QHash<QString, QStringList> listed;
+        auto found = listed.constFind(size);
+        if (found == listed.cend())
+            found = listed.insert(size, ScheduleDesignations(size));
+        const QStringList& designations = *found;
+        static const QStringList userEntered{UserEnteredRow};
+        if (FindRow(userEntered, *schedule) == 0) {
             row.userPipe = true;
             if (!pipeID)
                 errors << QStringLiteral("pipe_id: required with schedule ") + Quoted(UserEnteredRow);
@@ -234,7 +268,7 @@ void ReadNumbers(const Cells& cells, QStringList& errors)
                                      Column::pipe_id, Column::sg_flowing, Column::sg_base,   Column::density,
                                      Column::temperature, Column::pressure, Column::gas_sg, Column::zf};
     for (const Column c : numeric) {
-        const std::optional<QString> cell = cells[c];
+        const std::optional<QString>& cell = cells[c];
         if (!cell)
             continue;
         const auto error = [&](const QString& why) {

@@ -13,8 +13,12 @@ constexpr std::size_t ReadBytes = 1 << 16;
 // long cells do not keep their memory in every record they passed through.
 constexpr std::size_t KeepCapacity = 4096;
 
-bool EndsUnquoted(char c) { return c == ',' || c == '"' || c == '\r' || c == '\n'; }
-bool EndsQuoted(char c) { return c == '"' || c == '\r' || c == '\n'; }
+// The bytes that end a run of cell bytes: outside quotes a comma too.
+template <bool Quoted>
+bool EndsRun(char c)
+{
+    return c == '"' || c == '\r' || c == '\n' || (!Quoted && c == ',');
+}
 
 }  // namespace
 
@@ -106,15 +110,17 @@ bool CsvReader::EndRecord(CsvRecord& record)
     return true;
 }
 
-// Appends the bytes up to the next one that `ends` the run; false when there are none.
-bool CsvReader::TakeRun(CsvRecord& record, bool (*ends)(char))
+// Appends the bytes up to the next one that ends the run; false when there are none.
+template <bool Quoted>
+bool CsvReader::TakeRun(CsvRecord& record)
 {
+    const char* const data = buffer_.data();
     std::size_t stop = at_;
-    while (stop < end_ && !ends(buffer_[stop]))
+    while (stop < end_ && !EndsRun<Quoted>(data[stop]))
         ++stop;
     if (stop == at_)
         return false;
-    Append(record, buffer_.data() + at_, stop - at_);
+    Append(record, data + at_, stop - at_);
     lastWasCR_ = false;
     at_ = stop;
     return true;
@@ -153,7 +159,7 @@ bool CsvReader::Parse(CsvRecord& record)
             }
             continue;
         case State::Unquoted: {
-            if (TakeRun(record, EndsUnquoted))
+            if (TakeRun<false>(record))
                 continue;
             if (c == '"') {
                 Fail(line_, QStringLiteral("a quote in a cell that does not start with one (put the cell in quotes "
@@ -170,7 +176,7 @@ bool CsvReader::Parse(CsvRecord& record)
             return EndRecord(record);
         }
         case State::Quoted: {
-            if (TakeRun(record, EndsQuoted))
+            if (TakeRun<true>(record))
                 continue;
             ++at_;
             if (c == '"') {

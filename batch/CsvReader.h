@@ -50,7 +50,8 @@ private:
     void Fail(long line, const QString& what);
     void BeginCell(CsvRecord& record);
     void Append(CsvRecord& record, const char* data, std::size_t length);
-    bool TakeRun(CsvRecord& record, bool (*ends)(char));
+    template <bool Quoted>
+    bool TakeRun(CsvRecord& record);
     void EndCell(CsvRecord& record);
     bool EndRecord(CsvRecord& record);
     bool Parse(CsvRecord& record);

@@ -3,6 +3,8 @@
 #include "core/Messages.h"
 #include "core/Numbers.h"
 
+#include <QVarLengthArray>
+
 #include <initializer_list>
 
 namespace borewise {
@@ -18,27 +20,46 @@ const QString GreaterThanZero = QStringLiteral(" must be greater than 0.");
 
 QString Joined(const QStringList& names) { return names.join(QStringLiteral(", ")); }
 
+// "<head>(<name>, <name>, ...)." made in one allocation: the checks run after every keystroke
+// and fail while data is still being entered, so this message is made often.
+QString NameList(QLatin1StringView head, const QVarLengthArray<QLatin1StringView, 8>& names)
+{
+    const QLatin1StringView separator(", "), tail(").");
+    qsizetype length = head.size() + tail.size() + separator.size() * (names.size() - 1);
+    for (const QLatin1StringView name : names)
+        length += name.size();
+    QString text(length, Qt::Uninitialized);
+    QChar* out = text.data();
+    const auto put = [&](QLatin1StringView part) {
+        for (const char c : part)
+            *out++ = QLatin1Char(c);
+    };
+    put(head);
+    for (qsizetype i = 0; i < names.size(); ++i) {
+        if (i > 0)
+            put(separator);
+        put(names[i]);
+    }
+    put(tail);
+    return text;
+}
+
 // The completeness and numeric stages over the required fields, in order; "" when both pass.
 QString CompletenessAndNumeric(std::initializer_list<Required> fields)
 {
-    QString empty, nonNumeric;
-    const auto add = [](QString& names, const char* name) {
-        if (!names.isEmpty())
-            names += QLatin1StringView(", ");
-        names += QLatin1StringView(name);
-    };
+    QVarLengthArray<QLatin1StringView, 8> empty, nonNumeric;
     for (const Required& r : fields) {
         if (!r.field)
             continue;
         if (r.field->text.isEmpty())
-            add(empty, r.name);
+            empty.append(QLatin1StringView(r.name));
         else if (!IsNumeric(r.field->text))
-            add(nonNumeric, r.name);
+            nonNumeric.append(QLatin1StringView(r.name));
     }
     if (!empty.isEmpty())
-        return QStringLiteral("Incomplete fluid data (") + empty + QStringLiteral(").");
+        return NameList(QLatin1StringView("Incomplete fluid data ("), empty);
     if (!nonNumeric.isEmpty())
-        return QStringLiteral("Non-Numeric fluid data (") + nonNumeric + QStringLiteral(").");
+        return NameList(QLatin1StringView("Non-Numeric fluid data ("), nonNumeric);
     return QString();
 }
 

@@ -82,7 +82,13 @@ Catalogue BuildNomSizeRows(float factor)
 struct RowCache {
     QLocale locale;
     QList<std::pair<float, Catalogue>> nomSizes;
-    QList<std::pair<QString, Catalogue>> pipeRows;  // keyed by unit name + size key
+    struct PipeRows {
+        QString unitName;
+        quint32 factor;  // the bits of the unit factor
+        QString key;
+        Catalogue rows;
+    };
+    QList<PipeRows> pipeRows;
 };
 
 RowCache& Cache()
@@ -148,16 +154,16 @@ PipeRowsResult BuildPipeIDRows(QStringView key, float factor, QStringView unitNa
 PipeRowsResult PipeIDRows(QStringView key, float factor, QStringView unitName, Catalogue& rows)
 {
     RowCache& cache = Cache();
-    const QString id = unitName.toString() + u'|' + QString::number(std::bit_cast<quint32>(factor)) + u'|' + key.toString();
-    for (const auto& [k, cached] : cache.pipeRows) {
-        if (k == id) {
-            rows = cached;
+    const quint32 bits = std::bit_cast<quint32>(factor);
+    for (const RowCache::PipeRows& cached : cache.pipeRows) {
+        if (cached.factor == bits && cached.key == key && cached.unitName == unitName) {
+            rows = cached.rows;
             return PipeRowsResult::Ok;
         }
     }
     const PipeRowsResult result = BuildPipeIDRows(key, factor, unitName, rows);
     if (result == PipeRowsResult::Ok)
-        cache.pipeRows.append({id, rows});
+        cache.pipeRows.append({unitName.toString(), bits, key.toString(), rows});
     return result;
 }
 

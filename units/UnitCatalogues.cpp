@@ -4,6 +4,8 @@
 
 #include <QLocale>
 
+#include <vector>
+
 namespace borewise {
 
 namespace {
@@ -129,16 +131,48 @@ QString PreferredTimeUnit(std::optional<Fluid> flowType, const QString& current)
     return current;
 }
 
+namespace {
+
+// A catalogue's texts and entries as a drop-down and its list hold them. Filling from the same
+// catalogue again shares these lists instead of copying them row by row, and a window whose
+// state is copied then copies shared lists too. Each thread keeps the catalogues it filled
+// from last; holding a copy of each keeps its rows alive, so an address seen again is the same
+// catalogue unchanged (a change in place would have detached it).
+struct SharedLists {
+    Catalogue rows;
+    QStringList texts;
+    UnitList entries;
+};
+
+const SharedLists& ListsOf(const Catalogue& rows)
+{
+    constexpr std::size_t Kept = 32;
+    thread_local std::vector<SharedLists> kept;
+    for (const SharedLists& lists : kept) {
+        if (lists.rows.constData() == rows.constData() && lists.rows.size() == rows.size())
+            return lists;
+    }
+    if (kept.size() == Kept)
+        kept.erase(kept.begin());
+    SharedLists& lists = kept.emplace_back(SharedLists{rows, {}, {}});
+    lists.texts.reserve(rows.size());
+    lists.entries.reserve(rows.size());
+    for (const CatalogueRow& row : rows) {
+        lists.texts << row.text;
+        lists.entries << row.entry;
+    }
+    return lists;
+}
+
+}  // namespace
+
 int FillList(ComboBox& combo, UnitList& list, const Catalogue& rows, const QString& preferred, int matchElement)
 {
-    combo.rows.clear();
-    list.clear();
-    combo.rows.reserve(rows.size());
-    list.reserve(rows.size());
+    const SharedLists& lists = ListsOf(rows);
+    combo.rows = lists.texts;
+    list = lists.entries;
     int select = -1;
     for (int i = 0; i < rows.size(); ++i) {
-        combo.rows << rows[i].text;
-        list << rows[i].entry;
         const QString& key = matchElement < 0 ? rows[i].text : rows[i].entry.value(matchElement);
         if (!preferred.isNull() && key == preferred)
             select = i;
