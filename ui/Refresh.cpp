@@ -45,10 +45,14 @@ void SetBack(QWidget* w, QPalette::ColorRole role, Colour colour, bool fill)
         w->setAutoFillBackground(fill);
 }
 
-void SetText(QLineEdit* edit, const QString& text)
+void SetText(QLineEdit* edit, const QString& text, bool locked)
 {
     if (edit->text() == text)
         return;
+    if (locked) {
+        edit->setText(text);
+        return;
+    }
     // Replacing the whole text through insert keeps the field's undo history, which setText
     // would clear: Undo then returns to the text before the last change.
     edit->selectAll();
@@ -114,7 +118,7 @@ void frmBorewiseView::RefreshControl(Entry& e)
             break;
         }
         auto* edit = static_cast<QLineEdit*>(w);
-        SetText(edit, t.text);
+        SetText(edit, t.text, t.locked);
         if (edit->isReadOnly() != t.locked)
             edit->setReadOnly(t.locked);
         // Out of the Tab chain but still reachable by the mouse, so that a result can be

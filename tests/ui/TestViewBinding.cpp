@@ -10,6 +10,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QAbstractItemView>
 #include <QTabWidget>
 
 using namespace borewise;
@@ -22,6 +23,10 @@ private slots:
     void controlsByName();
     void startUpShowsModel();
     void typingRecalculates();
+    void selectingCascades();
+    void optionArrowKeys();
+    void editableDropDown();
+    void panelsFollowOptions();
 };
 
 void TestViewBinding::controlsByName()
@@ -96,6 +101,104 @@ void TestViewBinding::typingRecalculates()
     QVERIFY(w.widget(ControlId::cmdPrint)->isEnabled());
     QVERIFY(w.view->Action(ControlId::mnuPrint)->isEnabled());
     QCOMPARE(w.widget<QLabel>(ControlId::lblMsg)->text(), w.form.lblMsg.caption);
+    CHECK_SHOWS_MODEL(w);
+}
+
+void TestViewBinding::selectingCascades()
+{
+    ShownWindow w;
+    Click(w, ControlId::optCalcFR);
+    TypeInto(w, ControlId::txtBeta, u"0.5");
+    const QString bore = w.form.txtOriBoreDia.text;
+
+    // The pipe ID unit by keyboard: the bore unit follows, the nominal sizes and the pipe rows
+    // are rebuilt, and the beta is derived again from the bore.
+    auto* unit = w.widget<QComboBox>(ControlId::cboPipeIDUnit);
+    unit->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(unit, Qt::Key_Down);
+    QCOMPARE(w.form.cboPipeIDUnit.index, 1);
+    QCOMPARE(w.form.cboOriBoreUnit.index, 1);
+    QCOMPARE(w.widget<QComboBox>(ControlId::cboOriBoreUnit)->currentText(), u"Millimeters"_s);
+    QVERIFY(w.form.txtOriBoreDia.text != bore);
+    CHECK_SHOWS_MODEL(w);
+
+    // A drop-down row chosen from the list.
+    auto* time = w.widget<QComboBox>(ControlId::cboTimeUnit);
+    const int before = w.form.recalculations;
+    time->showPopup();
+    QTest::keyClick(time->view(), Qt::Key_Up);
+    QTest::keyClick(time->view(), Qt::Key_Return);
+    QCoreApplication::processEvents();
+    QCOMPARE(w.form.cboTimeUnit.index, time->currentIndex());
+    QCOMPARE(w.form.recalculations, before + 1);
+    CHECK_SHOWS_MODEL(w);
+}
+
+void TestViewBinding::optionArrowKeys()
+{
+    ShownWindow w;
+    // Within a group of options the arrow keys move and select, as a click does.
+    QWidget* degF = w.widget(ControlId::optDegF);
+    degF->setFocus(Qt::TabFocusReason);
+    QCoreApplication::processEvents();
+    const int before = w.form.recalculations;
+    QTest::keyClick(degF, Qt::Key_Down);
+    QVERIFY(w.form.optDegC.value);
+    QVERIFY(!w.form.optDegF.value);
+    QCOMPARE(w.form.focus, ControlId::optDegC);
+    QCOMPARE(w.form.recalculations, before + 1);
+    // Space on the selected option changes nothing.
+    QTest::keyClick(w.widget(ControlId::optDegC), Qt::Key_Space);
+    QCOMPARE(w.form.recalculations, before + 1);
+    CHECK_SHOWS_MODEL(w);
+}
+
+void TestViewBinding::editableDropDown()
+{
+    ShownWindow w;
+    auto* press = w.widget<QComboBox>(ControlId::cboPressUnit);
+    QVERIFY(press->isEditable());
+    const int before = w.form.recalculations;
+    press->lineEdit()->clear();
+    QTest::keyClicks(press->lineEdit(), u"kP"_s);
+    QCOMPARE(w.form.cboPressUnit.ShownText(), u"kP"_s);
+    QCOMPARE(w.form.cboPressUnit.index, 0);
+    QCOMPARE(press->count(), w.form.cboPressUnit.rows.size());  // nothing inserted
+    QCOMPARE(w.form.recalculations, before);
+    CHECK_SHOWS_MODEL(w);
+    // Choosing a row puts the row's text back.
+    press->showPopup();
+    QTest::keyClick(press->view(), Qt::Key_Down);
+    QTest::keyClick(press->view(), Qt::Key_Return);
+    QCoreApplication::processEvents();
+    QCOMPARE(w.form.cboPressUnit.index, 1);
+    QCOMPARE(press->currentText(), w.form.cboPressUnit.Text());
+    CHECK_SHOWS_MODEL(w);
+}
+
+void TestViewBinding::panelsFollowOptions()
+{
+    ShownWindow w;
+    // Steam: the density frame moves to the top, the pressure frame widens; the table source
+    // greys the density entry; the compressibility options' warning follows the pressure.
+    Click(w, ControlId::optSteam);
+    QCOMPARE(w.widget(ControlId::fraDensity)->y(), ui::ToPixels(360));
+    QCOMPARE(w.widget(ControlId::fraPress)->width(), ui::ToPixels(9015));
+    QCOMPARE(w.view->focusWidget(), w.widget(ControlId::txtDensity));
+    CHECK_SHOWS_MODEL(w);
+    Click(w, ControlId::optSteamTbl);
+    QVERIFY(!w.widget(ControlId::txtDensity)->isEnabled());
+    QCOMPARE(w.view->focusWidget(), w.widget(ControlId::txtPf));
+    TypeInto(w, ControlId::txtPf, u"100");
+    QVERIFY(!w.form.txtDensity.text.isEmpty());
+    CHECK_SHOWS_MODEL(w);
+    Click(w, ControlId::optSuperheated);
+    QVERIFY(!w.widget(ControlId::optSteamTbl)->isEnabled());
+    CHECK_SHOWS_MODEL(w);
+    Click(w, ControlId::optGas);
+    QCOMPARE(w.widget(ControlId::fraPress)->width(), ui::ToPixels(6555));
+    TypeInto(w, ControlId::txtPf, u"500");
+    QVERIFY(w.widget(ControlId::fraZfCompWarning)->isVisible());
     CHECK_SHOWS_MODEL(w);
 }
 

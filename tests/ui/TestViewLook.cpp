@@ -29,14 +29,15 @@ private slots:
 
 namespace {
 
-// The room a caption leaves in its control: how many pixels of the control stay free beside
-// its widest line and above or below its ink, laid out as Qt draws it (word-wrapped where the
-// control wraps, blanks at the line ends taking no room). Negative: the caption is cut.
+// The room a caption laid out in `room` leaves inside `visible`: how many pixels stay free
+// beside its widest line and above or below its ink, laid out as Qt draws it (word-wrapped
+// where the control wraps, blanks at the line ends taking no room). Negative: the caption is
+// cut.
 struct Room {
     int wide, high;
 };
 
-Room RoomLeft(const QFont& font, const QRect& room, const QString& text, int flags)
+Room RoomLeft(const QFont& font, const QRect& room, const QRect& visible, const QString& text, int flags)
 {
     QTextLayout layout(text, font);
     QTextOption option;
@@ -55,18 +56,27 @@ Room RoomLeft(const QFont& font, const QRect& room, const QString& text, int fla
 
     const QFontMetricsF fm(font);
     const qreal top = flags & Qt::AlignVCenter ? (room.height() - height) / 2 : 0;
-    qreal widest = 0, inkTop = room.height(), inkBottom = 0;
+    qreal left = room.right() + 1, right = room.left(), inkTop = room.bottom() + 1, inkBottom = room.top();
     for (const QTextLine& line : lines) {
         const QString part = text.mid(line.textStart(), line.textLength()).trimmed();
         if (part.isEmpty())
             continue;
-        widest = std::max(widest, fm.horizontalAdvance(part));
+        const qreal width = fm.horizontalAdvance(part);
+        const qreal start = flags & Qt::AlignRight    ? room.right() + 1 - width
+                            : flags & Qt::AlignHCenter ? room.left() + (room.width() - width) / 2
+                                                       : room.left();
+        left = std::min(left, start);
+        right = std::max(right, start + width);
         const QRectF ink = fm.tightBoundingRect(part);  // relative to the baseline
-        const qreal baseline = top + line.y() + line.ascent();
+        const qreal baseline = room.top() + top + line.y() + line.ascent();
         inkTop = std::min(inkTop, baseline + ink.top());
         inkBottom = std::max(inkBottom, baseline + ink.bottom());
     }
-    return {int(std::floor(room.width() - widest)), int(std::floor(std::min(inkTop, room.height() - inkBottom)))};
+    // Free width: what is left on both sides together, or the overhang on the side that is cut.
+    const qreal before = left - visible.left(), after = visible.right() + 1 - right;
+    const qreal wide = before < 0 || after < 0 ? std::min(before, after) : before + after;
+    const qreal high = std::min(inkTop - visible.top(), visible.bottom() + 1 - inkBottom);
+    return {int(std::floor(wide)), int(std::floor(high))};
 }
 
 }  // namespace
@@ -112,7 +122,11 @@ void TestViewLook::captionsFit()
             continue;
         }
         ++checked;
-        const Room left = RoomLeft(widget->font(), room, text, flags);
+        // A control reaching past its container is cut there (lblSteamTbl overhangs its
+        // borderless frame at the bottom).
+        const QWidget* parent = widget->parentWidget();
+        const QRect visible = room & QRect(widget->mapFrom(parent, QPoint(0, 0)), parent->size());
+        const Room left = RoomLeft(widget->font(), room, visible, text, flags);
         QVERIFY2(left.wide >= 0, qPrintable(widget->objectName() + u" is too narrow by "_s + QString::number(-left.wide)));
         QVERIFY2(left.high >= 0, qPrintable(widget->objectName() + u" is too low by "_s + QString::number(-left.high)));
         if (left.wide < least.wide) {
@@ -152,6 +166,24 @@ void TestViewLook::screenshots()
             w.view->grab().save(dir + u'/' + QLatin1String(t.name) + u'-' + QLatin1String(m.name) + u".png"_s);
         }
     }
+    // The overlays: the compressibility warning over the density entry (gas above 400 psig),
+    // the plate deflection warning (8-inch pipe, 150 inches of water and more) and the mask
+    // over the nominal size of a user-entered pipe.
+    Click(w, ControlId::optGas);
+    Click(w, ControlId::optCalcFR);
+    TypeInto(w, ControlId::txtPf, u"500");
+    auto* size = w.widget<QComboBox>(ControlId::cboNomSize);
+    size->setFocus(Qt::TabFocusReason);
+    while (w.form.NomSizeList.value(w.form.cboNomSize.index).value(0) != u"8"_s && size->currentIndex() + 1 < size->count())
+        QTest::keyClick(size, Qt::Key_Down);
+    TypeInto(w, ControlId::txtDeltaP, u"200");
+    w.view->grab().save(dir + u"/warnings.png"_s);
+    w.platform.inputAnswers << Loc(u"7.5");
+    auto* pipe = w.widget<QComboBox>(ControlId::cboPipeID);
+    pipe->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(pipe, Qt::Key_End);
+    QCoreApplication::processEvents();
+    w.view->grab().save(dir + u"/user-pipe.png"_s);
 }
 
 QTEST_MAIN(TestViewLook)
