@@ -7,6 +7,7 @@
 //
 //   build/bench/borewise_cascade_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
 
+#include "bench/BenchCases.h"
 #include "core/Numbers.h"
 #include "form/frmBorewise.h"
 #include "tests/support/FakePlatform.h"
@@ -21,50 +22,49 @@ namespace {
 
 using borewise::Colour;
 using borewise::ControlId;
+using borewise::Fluid;
 using borewise::frmBorewise;
 using borewise::Localized;
 using borewise::TextField;
-
-enum class Mode { FlowRate, DeltaP, Beta };
+using borewise::bench::Mode;
 
 // Inputs of each flow type at beta 0.5 and 100 inches of water on the start-up 2-inch pipe, in
 // the flow type's start-up units; the flow rates are close to what flow-rate mode gives, so that
 // the other modes find a beta near 0.5 and a differential pressure near 100.
 struct Case {
-    const char* name;
     const char* flow;  // gal/min, lb/h, standard ft³/day
 };
-enum FlowType { Liquid, Steam, Gas };
-const Case Cases[] = {{"Liquid", "37.5"}, {"Steam", "1190.5"}, {"Gas", "570000.5"}};
+// In the order of Fluid.
+const Case Cases[] = {{"37.5"}, {"1190.5"}, {"570000.5"}};
 
 // Enters the case as a user would, with the focus on no field, and returns the field the
 // benchmark types in: the flow rate, or the differential pressure when the flow rate is the
 // result.
-TextField& EnterCase(frmBorewise& form, FlowType type, Mode mode)
+TextField& EnterCase(frmBorewise& form, Fluid type, Mode mode)
 {
     const auto write = [&](TextField& field, const char* english) {
         form.SetText(field, Localized(QString::fromLatin1(english)));
     };
     form.SetFocus(ControlId::None);
-    form.Select(type == Liquid ? form.optLiquid : type == Steam ? form.optSteam : form.optGas);
+    form.Select(type == Fluid::Liquid ? form.optLiquid : type == Fluid::Steam ? form.optSteam : form.optGas);
     form.Select(mode == Mode::FlowRate ? form.optCalcFR : mode == Mode::DeltaP ? form.optCalcDP : form.optCalcBeta);
     switch (type) {
-    case Liquid:
+    case Fluid::Liquid:
         write(form.txtSGf, "0.998");
         write(form.txtSGb, "1");
         break;
-    case Steam:
+    case Fluid::Steam:
         write(form.txtPf, "100");
         write(form.txtDensity, "0.25704");
         break;
-    case Gas:
+    case Fluid::Gas:
         write(form.txtTf, "60");
         write(form.txtPf, "100");
         write(form.txtGasSGb, "1");
         break;
     }
     if (mode != Mode::FlowRate)
-        write(form.txtFlow, Cases[type].flow);
+        write(form.txtFlow, Cases[std::size_t(type)].flow);
     if (mode != Mode::DeltaP)
         write(form.txtDeltaP, "100.5");
     if (mode != Mode::Beta)
@@ -72,7 +72,7 @@ TextField& EnterCase(frmBorewise& form, FlowType type, Mode mode)
     return mode == Mode::FlowRate ? form.txtDeltaP : form.txtFlow;
 }
 
-void BM_TypedCharacter(benchmark::State& bench, FlowType type, Mode mode, const QLocale& locale)
+void BM_TypedCharacter(benchmark::State& bench, Fluid type, Mode mode, const QLocale& locale)
 {
     QLocale::setDefault(locale);
     borewise::test::FakePlatform platform;
@@ -111,35 +111,10 @@ void BM_TypedCharacter(benchmark::State& bench, FlowType type, Mode mode, const 
     }
 }
 
-const char* ModeName(Mode mode)
-{
-    return mode == Mode::FlowRate ? "FlowRate" : mode == Mode::DeltaP ? "DeltaP" : "Beta";
-}
-
-void RegisterAll()
-{
-    static const QLocale enUS{QLocale::English, QLocale::UnitedStates};
-    static const QLocale deDE{QLocale::German, QLocale::Germany};
-    for (const QLocale* locale : {&enUS, &deDE}) {
-        for (FlowType type : {Liquid, Steam, Gas}) {
-            for (Mode mode : {Mode::FlowRate, Mode::DeltaP, Mode::Beta}) {
-                const std::string name = std::string("TypedCharacter/") + Cases[type].name + "/" + ModeName(mode)
-                                         + "/" + locale->name().toStdString();
-                benchmark::RegisterBenchmark(name.c_str(), BM_TypedCharacter, type, mode, *locale);
-            }
-        }
-    }
-}
-
 }  // namespace
 
 int main(int argc, char** argv)
 {
-    RegisterAll();
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    borewise::bench::RegisterEveryCase("TypedCharacter", BM_TypedCharacter);
+    return borewise::bench::RunBenchmarks(argc, argv);
 }

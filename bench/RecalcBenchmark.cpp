@@ -5,6 +5,7 @@
 //
 //   build/bench/borewise_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
 
+#include "bench/BenchCases.h"
 #include "calc/Calculations.h"
 #include "core/Numbers.h"
 #include "tests/support/EngineFixture.h"
@@ -20,22 +21,22 @@ namespace {
 
 using borewise::CalculatorState;
 using borewise::Colour;
+using borewise::Fluid;
 using borewise::Localized;
-
-enum class Mode { FlowRate, DeltaP, Beta };
+using borewise::bench::Mode;
 
 // The inputs of each flow type at beta 0.5 and 100 inches of water; the flow rates are close
 // to what flow-rate mode gives for them, so that the other modes find a beta near 0.5 and a
 // differential pressure near 100.
+// In the order of Fluid.
 struct Case {
-    const char* name;
     borewise::Fluid flowType;
     const char* flow;  // in the flow type's start-up unit: gal/min, lb/h, standard ft³/day
 };
 const Case Cases[] = {
-    {"Liquid", borewise::Fluid::Liquid, "37.5"},
-    {"Steam", borewise::Fluid::Steam, "1190"},
-    {"Gas", borewise::Fluid::Gas, "570000"},
+    {borewise::Fluid::Liquid, "37.5"},
+    {borewise::Fluid::Steam, "1190"},
+    {borewise::Fluid::Gas, "570000"},
 };
 
 void SetUp(CalculatorState& s, const Case& c, Mode mode)
@@ -67,8 +68,9 @@ void SetUp(CalculatorState& s, const Case& c, Mode mode)
     }
 }
 
-void BM_Recalculation(benchmark::State& bench, const Case& c, Mode mode, const QLocale& locale)
+void BM_Recalculation(benchmark::State& bench, Fluid fluid, Mode mode, const QLocale& locale)
 {
+    const Case& c = Cases[std::size_t(fluid)];
     QLocale::setDefault(locale);
     CalculatorState state;
     borewise::test::FakePlatform platform;
@@ -89,35 +91,10 @@ void BM_Recalculation(benchmark::State& bench, const Case& c, Mode mode, const Q
     }
 }
 
-const char* ModeName(Mode mode)
-{
-    return mode == Mode::FlowRate ? "FlowRate" : mode == Mode::DeltaP ? "DeltaP" : "Beta";
-}
-
-void RegisterAll()
-{
-    static const QLocale enUS{QLocale::English, QLocale::UnitedStates};
-    static const QLocale deDE{QLocale::German, QLocale::Germany};
-    for (const QLocale* locale : {&enUS, &deDE}) {
-        for (const Case& c : Cases) {
-            for (Mode mode : {Mode::FlowRate, Mode::DeltaP, Mode::Beta}) {
-                const std::string name = std::string("Recalc/") + c.name + "/" + ModeName(mode) + "/"
-                                         + locale->name().toStdString();
-                benchmark::RegisterBenchmark(name.c_str(), BM_Recalculation, c, mode, *locale);
-            }
-        }
-    }
-}
-
 }  // namespace
 
 int main(int argc, char** argv)
 {
-    RegisterAll();
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    borewise::bench::RegisterEveryCase("Recalc", BM_Recalculation);
+    return borewise::bench::RunBenchmarks(argc, argv);
 }

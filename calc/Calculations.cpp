@@ -77,7 +77,7 @@ struct Inputs {
     float Q = 0;     // flow rate, internal unit
     float h = 0;     // differential pressure, inches of water
     float beta = 0;
-    QString kind;    // "V" or "M"
+    std::optional<FlowUnitKind> kind;
 };
 
 float FieldValue(const TextField& field, float factor)
@@ -95,7 +95,7 @@ Inputs ReadInputs(const CalculatorState& state, bool perHour)
     in.Qf = perHour ? Sng(flowFactor / timeFactor * 60.0) : Sng(flowFactor / timeFactor);
     in.DPf = ToSingle(ListText(state.DeltaPUnitList, state.cboDeltaPunit));
     in.D = ToSingle(ListText(state.PipeIDList, state.cboPipeID));
-    in.kind = ListText(state.FlowUnitList, state.cboFlowUnit, 1);
+    in.kind = SelectedFlowUnitKind(state);
     in.Q = FieldValue(state.txtFlow, in.Qf);
     in.h = FieldValue(state.txtDeltaP, in.DPf);
     in.beta = FieldValue(state.txtBeta, 1.0f);
@@ -377,7 +377,7 @@ GasState GasStateOf(CalculatorState& state, Platform& platform, const Inputs& in
     const float tbR = Sng(double(state.Tb) + RankineOffset);
     gas.baseRatio = double(tbR) / double(state.Patm);
     gas.sg = state.SGb;
-    gas.mass = in.kind == u"M";
+    gas.mass = in.kind == FlowUnitKind::Mass;
     if (gas.mass) {
         if (state.optCompDensity.value) {
             gas.rho = state.Density;
@@ -385,7 +385,7 @@ GasState GasStateOf(CalculatorState& state, Platform& platform, const Inputs& in
             gas.z = state.optCompZf.value ? state.Zf : 1.0f;
             gas.rho = Sng(double(gas.p) * GasDensityConstant * gas.sg / (double(gas.tfR) * gas.z));
         }
-    } else if (in.kind == u"V") {
+    } else if (in.kind == FlowUnitKind::Volume) {
         if (state.optCompDensity.value)
             gas.z = Sng(double(gas.p) * GasDensityConstant * gas.sg / (double(gas.tfR) * state.Density));
         else
@@ -603,7 +603,7 @@ void StandardBetaRangeCheck(CalculatorState& state)
 void OrificeCalcLiquid(CalculatorState& state, Platform& platform)
 {
     Inputs in = ReadInputs(state, false);
-    if (in.kind == u"M")
+    if (in.kind == FlowUnitKind::Mass)
         state.SGb = 1.0f;
     state.Msg.clear();
     const double sgf = state.SGf, sgb = state.SGb;

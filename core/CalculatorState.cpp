@@ -64,6 +64,18 @@ QString ListText(const UnitList& list, const ComboBox& combo, int element)
     return element < entry.size() ? entry.at(element) : QString();
 }
 
+QString KindLetter(FlowUnitKind kind) { return kind == FlowUnitKind::Mass ? QStringLiteral("M") : QStringLiteral("V"); }
+
+std::optional<FlowUnitKind> SelectedFlowUnitKind(const CalculatorState& state)
+{
+    const QString letter = ListText(state.FlowUnitList, state.cboFlowUnit, 1);
+    for (FlowUnitKind kind : {FlowUnitKind::Volume, FlowUnitKind::Mass}) {
+        if (letter == KindLetter(kind))
+            return kind;
+    }
+    return std::nullopt;
+}
+
 PipeUnit PipeUnitNamed(QStringView name)
 {
     if (name == u"Inches")

@@ -134,8 +134,12 @@ PipeUnit PipeUnitNamed(QStringView name);
 // The unit text after a metric figure in a pipe row (" mm", " cm"); "" for the others.
 QString MetricUnitText(PipeUnit unit);
 
+// The kind of a flow unit, as element 1 of its FlowUnitList entry holds it ("V" or "M").
+enum class FlowUnitKind : std::uint8_t { Volume, Mass };
+QString KindLetter(FlowUnitKind kind);
+
 // One entry of a unit list: element 0 the factor or value as text in the user's number format,
-// element 1 (where present) the kind letter "V"/"M" or the unit name.
+// element 1 (where present) the kind letter (KindLetter) or the unit name.
 using UnitEntry = QStringList;
 using UnitList = QList<UnitEntry>;
 
@@ -277,6 +281,9 @@ TextField* ModeResultField(CalculatorState& state);
 
 // Element `element` of the entry of `list` at `combo`'s selected index, or "" when there is none.
 QString ListText(const UnitList& list, const ComboBox& combo, int element = 0);
+
+// The kind of the selected flow unit; none without a selected row or with another letter.
+std::optional<FlowUnitKind> SelectedFlowUnitKind(const CalculatorState& state);
 
 // The pipe inside diameter in the pipe ID unit, as the selected rows hold it: for "Inches" element
 // 0 of the selected PipeIDList entry (3 decimals), for "Millimeters" and "Centimeters" the figure

@@ -33,9 +33,10 @@ void ProgramExit(CalculatorState& state, Platform& platform)
 {
     state.MsgTitle = QStringLiteral("Program Termination");
     state.Msg = QStringLiteral("Program Complete. EXIT PROGRAM");
-    state.MsgStyle = 17;  // OK and Cancel with the critical-stop icon
-    state.MsgResponse =
-        std::int16_t(platform.MessageBox(state.Msg, state.MsgTitle, MsgIcon::Critical, MsgButtons::OkCancel));
+    const MsgIcon icon = MsgIcon::Critical;
+    const MsgButtons buttons = MsgButtons::OkCancel;
+    state.MsgStyle = MsgStyleOf(icon, buttons);
+    state.MsgResponse = std::int16_t(platform.MessageBox(state.Msg, state.MsgTitle, icon, buttons));
     if (state.MsgResponse == MsgOk)
         platform.ExitProgram(0);
 }

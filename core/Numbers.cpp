@@ -587,15 +587,15 @@ int NumericKeyFilter(int key, QStringView text, int selStart, int selLength)
     switch (key) {
     case '+':
     case '-':
-        return selStart == 0 ? key : 0;
+        return selStart == 0 ? key : KeyDropped;
     case '.':
-        return comma || remaining.contains(u'.') ? 0 : key;
+        return comma || remaining.contains(u'.') ? KeyDropped : key;
     case ',':
-        return !comma || remaining.contains(u',') ? 0 : key;
-    case 8:
+        return !comma || remaining.contains(u',') ? KeyDropped : key;
+    case KeyBackspace:
         return key;
     default:
-        return 0;
+        return KeyDropped;
     }
 }
 

@@ -80,8 +80,14 @@ QString FmtNumber(float value);
 QString FmtNumberFine(float value);
 QString FmtNumberFineNoGroup(float value);
 
-// The key filter of the numeric fields: returns `key` to keep a typed character or 0 to
-// discard it. `text`, `selStart` and `selLength` describe the field before the key.
+// The editing keys as the key filter and the window model's typing see them, beside printable
+// characters, and the filter's answer for a key it discards.
+constexpr int KeyDropped = 0;
+constexpr int KeyBackspace = 8;
+constexpr int KeyDelete = 127;
+
+// The key filter of the numeric fields: returns `key` to keep a typed character or KeyDropped
+// to discard it. `text`, `selStart` and `selLength` describe the field before the key.
 int NumericKeyFilter(int key, QStringView text, int selStart, int selLength);
 
 }  // namespace borewise

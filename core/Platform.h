@@ -8,6 +8,8 @@
 #include <QSize>
 #include <QString>
 
+#include <cstdint>
+
 namespace borewise {
 
 class frmCustInfo;  // form/frmCustInfo.h
@@ -18,6 +20,17 @@ enum class PrintResult { Printed, NoPrinter, Failed };
 
 enum class MsgIcon { None, Critical, Exclamation, Information };
 enum class MsgButtons { Ok, OkCancel };
+
+// A message box's style as the shared variable MsgStyle keeps it: the code of its buttons plus
+// the code of its icon (OK and Cancel with the critical icon: 1 + 16 = 17).
+constexpr std::int16_t MsgStyleOf(MsgIcon icon, MsgButtons buttons)
+{
+    const int iconCode = icon == MsgIcon::Critical      ? 16
+                         : icon == MsgIcon::Exclamation ? 48
+                         : icon == MsgIcon::Information ? 64
+                                                        : 0;
+    return std::int16_t(iconCode + (buttons == MsgButtons::OkCancel ? 1 : 0));
+}
 
 // Answers of a message box.
 constexpr int MsgOk = 1;

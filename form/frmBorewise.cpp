@@ -132,17 +132,17 @@ void frmBorewise::Type(QStringView keys)
     if (!field || field->locked)
         return;
     for (QChar ch : keys) {
-        const int key = ch == u'\x7f' ? 127 : NumericField_KeyPress(*field, ch.unicode());
-        if (key == 0)
+        const int key = ch == QChar(KeyDelete) ? KeyDelete : NumericField_KeyPress(*field, ch.unicode());
+        if (key == KeyDropped)
             continue;
         QString text = field->text;
         int caret = field->selStart;
-        if (key == 8 || key == 127) {
+        if (key == KeyBackspace || key == KeyDelete) {
             if (field->selLength > 0)
                 text.remove(field->selStart, field->selLength);
-            else if (key == 8 && caret > 0)
+            else if (key == KeyBackspace && caret > 0)
                 text.remove(--caret, 1);
-            else if (key == 127)
+            else if (key == KeyDelete)
                 text.remove(caret, 1);
         } else {
             text.remove(field->selStart, field->selLength);

@@ -123,7 +123,7 @@ public:
 
     // GotFocus and KeyPress of the eleven numeric fields.
     void NumericField_GotFocus(TextField& field);
-    // Returns the key to insert, or 0 to drop it.
+    // Returns the key to insert, or KeyDropped to drop it.
     int NumericField_KeyPress(TextField& field, int key);
 
     void cmdExit_Click();

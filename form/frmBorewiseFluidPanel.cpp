@@ -267,7 +267,7 @@ void frmBorewise::optCompDensity_Click()
     txtZf.visible = true;
     SetText(txtZf, QString());
     ZfCompWarningCheck(*this);
-    fraGasSG.visible = ListText(FlowUnitList, cboFlowUnit, 1) != u"M";
+    fraGasSG.visible = SelectedFlowUnitKind(*this) != FlowUnitKind::Mass;
     RecalculateUnlessSuppressed();
 }
 

@@ -55,7 +55,7 @@ void frmBorewise::LoadcboDensityUnit()
 
 void frmBorewise::cboFlowUnit_Click()
 {
-    const bool massUnit = ListText(FlowUnitList, cboFlowUnit, 1) == u"M";
+    const bool massUnit = SelectedFlowUnitKind(*this) == FlowUnitKind::Mass;
     switch (KnownFlowType(*this, platform_)) {
     case Fluid::Liquid:
         txtSGb.visible = !massUnit;

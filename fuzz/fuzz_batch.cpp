@@ -19,6 +19,7 @@
 #include "batch/CsvReader.h"
 #include "batch/RowPipeline.h"
 #include "core/Numbers.h"
+#include "fuzz/FuzzChecks.h"
 
 #include <QLocale>
 
@@ -27,23 +28,15 @@
 #include <string>
 #include <vector>
 
+const char* const borewise::fuzz::TargetName = "fuzz_batch";
+
 namespace {
 
 using namespace borewise;
+using namespace borewise::fuzz;
 using namespace borewise::batch;
 
 
-[[noreturn]] void Fail(const char* what, const QString& text)
-{
-    std::fprintf(stderr, "fuzz_batch: %s: \"%s\"\n", what, text.toUtf8().constData());
-    std::abort();
-}
-
-bool ReadsNanOrInf(const QString& text)
-{
-    return text.contains(QLatin1StringView("nan"), Qt::CaseInsensitive)
-           || text.contains(QLatin1StringView("inf"), Qt::CaseInsensitive);
-}
 
 // The text of a record's cell as RunRow sees it, or an empty text when the file has no such
 // column or the record no such cell.
@@ -104,10 +97,7 @@ void CheckRow(const Header& header, const std::vector<std::string>& record, cons
         const bool given = (cell == &row.beta && *cell == givenBeta) || (cell == &row.bore && *cell == givenBore);
         if (given)
             continue;
-        if (ReadsNanOrInf(*cell))
-            Fail("written cell reads nan or inf", *cell);
-        if ((cell == &row.result || cell == &row.beta || cell == &row.bore) && !cell->isEmpty() && !IsNumeric(*cell))
-            Fail("written cell is not a number", *cell);
+        CheckWritten(*cell, cell == &row.result || cell == &row.beta || cell == &row.bore);
     }
 }
 

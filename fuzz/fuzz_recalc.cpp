@@ -9,6 +9,7 @@
 #include "core/Numbers.h"
 #include "fluids/FluidProperties.h"
 #include "fluids/SteamTable.h"
+#include "fuzz/FuzzChecks.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/FakePlatform.h"
 
@@ -20,24 +21,16 @@
 #include <cstdio>
 #include <cstdlib>
 
+const char* const borewise::fuzz::TargetName = "fuzz_recalc";
+
 namespace {
 
 using namespace borewise;
+using namespace borewise::fuzz;
 
 const QLocale enUS{QLocale::English, QLocale::UnitedStates};
 const QLocale deDE{QLocale::German, QLocale::Germany};
 
-[[noreturn]] void Fail(const char* what, const QString& text)
-{
-    std::fprintf(stderr, "fuzz_recalc: %s: \"%s\"\n", what, text.toUtf8().constData());
-    std::abort();
-}
-
-bool ReadsNanOrInf(const QString& text)
-{
-    return text.contains(QLatin1StringView("nan"), Qt::CaseInsensitive)
-           || text.contains(QLatin1StringView("inf"), Qt::CaseInsensitive);
-}
 
 int Pick(FuzzedDataProvider& in, int count) { return count > 0 ? in.ConsumeIntegralInRange(0, count - 1) : 0; }
 
@@ -153,15 +146,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (std::size_t i = 0; i < std::size(fields); ++i) {
         const QString& text = fields[i]->text;
         if (text != typed[i]) {
-            if (ReadsNanOrInf(text))
-                Fail("written field reads nan or inf", text);
-            if (!text.isEmpty() && !IsNumeric(text))
-                Fail("written field is not a number", text);
+            CheckWritten(text, true);
         }
     }
     for (const QString* text : {&s.txtOriBoreDia.text, &s.lblMsg.caption, &s.lbl2ZfCompWarning.caption}) {
-        if (ReadsNanOrInf(*text))
-            Fail("text reads nan or inf", *text);
+        CheckWritten(*text, false);
     }
     // A calculation that gives no result says why on the message line; only a needed value of 0
     // leaves it silent.

@@ -28,6 +28,20 @@ CatalogueRow Computed(const char* text, float factor, const char* element1 = nul
     return {QString::fromLatin1(text), entry};
 }
 
+// A flow unit row: its entry holds the unit's kind in element 1.
+CatalogueRow Row(const char* text, const char* factor, FlowUnitKind kind)
+{
+    return {QString::fromLatin1(text), UnitEntry{Localized(QString::fromLatin1(factor)), KindLetter(kind)}};
+}
+
+CatalogueRow Computed(const char* text, float factor, FlowUnitKind kind)
+{
+    return {QString::fromLatin1(text), UnitEntry{FormatFactor(factor), KindLetter(kind)}};
+}
+
+constexpr FlowUnitKind Volume = FlowUnitKind::Volume;
+constexpr FlowUnitKind Mass = FlowUnitKind::Mass;
+
 float Quotient(const char* numerator, const char* denominator)
 {
     return Sng(double(Literal(numerator)) / double(Literal(denominator)));
@@ -42,22 +56,22 @@ Catalogues Build()
 {
     Catalogues c;
     c.locale = NumberLocale();
-    c.liquid = {Row("Gallons", "1", "V"),           Row("Imperial Gallons", "1.20095", "V"),
-                Row("Barrels", "42", "V"),          Row("Dekaliters", "2.64172", "V"),
-                Row("Liters", "0.264172", "V"),     Row("Cubic Meters ", "264.172", "V"),
-                Row("Grams", "0.000264717", "M"),   Row("Kilograms", "0.2647168", "M"),
-                Row("Tons", "240.147", "M"),        Row("Pounds", "0.120074", "M"),
-                Row("Metric Tons", "264.762", "M"), Row("Long Tons", "268.965", "M"),
-                Row("Cubic Centimeters", "0.000264172", "V")};
-    c.steam = {Row("Pounds", "1", "M"), Row("Kilograms", "2.204614", "M")};
+    c.liquid = {Row("Gallons", "1", Volume),         Row("Imperial Gallons", "1.20095", Volume),
+                Row("Barrels", "42", Volume),        Row("Dekaliters", "2.64172", Volume),
+                Row("Liters", "0.264172", Volume),   Row("Cubic Meters ", "264.172", Volume),
+                Row("Grams", "0.000264717", Mass),   Row("Kilograms", "0.2647168", Mass),
+                Row("Tons", "240.147", Mass),        Row("Pounds", "0.120074", Mass),
+                Row("Metric Tons", "264.762", Mass), Row("Long Tons", "268.965", Mass),
+                Row("Cubic Centimeters", "0.000264172", Volume)};
+    c.steam = {Row("Pounds", "1", Mass), Row("Kilograms", "2.204614", Mass)};
 
     // Standard cubic feet of air (specific gravity 1) at 60 °F and 14.696 psia per pound.
     const float airPerPsia = Sng(double(Literal("2.698825")) * double(Literal("14.696")));
     const float baseRankine = Sng(double(Literal("459.67")) + 60.0);
     const float poundsPerScf = Sng(double(airPerPsia) / double(baseRankine));
-    c.gas = {Row("Standard Cubic Feet", "1", "V"), Computed("Pounds", Sng(1.0 / double(poundsPerScf)), "M"),
-             Computed("Kilograms", Quotient("13.1", "0.4535924"), "M"),
-             Computed("Standard Cubic Meters", Quotient("1", "0.02831685"), "V")};
+    c.gas = {Row("Standard Cubic Feet", "1", Volume), Computed("Pounds", Sng(1.0 / double(poundsPerScf)), Mass),
+             Computed("Kilograms", Quotient("13.1", "0.4535924"), Mass),
+             Computed("Standard Cubic Meters", Quotient("1", "0.02831685"), Volume)};
 
     c.time = {Row("Minute", "1"), Row("Hour", "60"), Row("Day", "1440"), Row("Second", "0.0166667")};
     c.deltaP = {Row("Inches Water", "1"),      Row("Inches of Mercury", "13.5962"), Row("PSI", "27.7"),
