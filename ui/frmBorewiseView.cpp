@@ -2,6 +2,7 @@
 
 #include "form/frmBorewise.h"
 #include "ui/DialogFont.h"
+#include "ui/FrameBox.h"
 #include "ui/NumericLineEdit.h"
 #include "ui/OptionButtonWidget.h"
 #include "ui/Twips.h"
@@ -132,7 +133,7 @@ QWidget* frmBorewiseView::CreateWidget(const ControlDesign& d, QWidget* parent)
             frame->setFrameShape(QFrame::NoFrame);
             w = frame;
         } else {
-            w = new QGroupBox(d.caption, parent);
+            w = new FrameBox(d.caption, parent);
         }
         break;
     case Kind::TextField:

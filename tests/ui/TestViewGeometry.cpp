@@ -6,10 +6,10 @@
 
 #include "tests/ui/ViewTest.h"
 
+#include "ui/FrameBox.h"
 #include "ui/OptionButtonWidget.h"
 
 #include <QStyleOptionButton>
-#include <QStyleOptionGroupBox>
 #include <QTabBar>
 #include <QTabWidget>
 
@@ -145,11 +145,7 @@ void TestViewGeometry::nothingOverlaps()
 
         // A frame's caption is clear of what the frame holds.
         if (auto* box = qobject_cast<QGroupBox*>(widget)) {
-            QStyleOptionGroupBox opt;
-            opt.initFrom(box);
-            opt.text = box->title();
-            opt.subControls = QStyle::SC_GroupBoxLabel;
-            const QRect title = box->style()->subControlRect(QStyle::CC_GroupBox, &opt, QStyle::SC_GroupBoxLabel, box);
+            const QRect title = static_cast<ui::FrameBox*>(box)->CaptionRect();
             for (QWidget* child : box->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
                 if (Shown(child) && child->property("borewiseControl").isValid()) {
                     const QRect both = title & Painted(child).translated(child->pos());

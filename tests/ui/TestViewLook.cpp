@@ -8,9 +8,9 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QStyleOptionGroupBox>
 #include <QTextLayout>
 
+#include "ui/FrameBox.h"
 #include "ui/OptionButtonWidget.h"
 
 #include <climits>
@@ -107,11 +107,7 @@ void TestViewLook::captionsFit()
             flags = ui::OptionButtonWidget::CaptionFlags;
             text = option->text();
         } else if (auto* box = qobject_cast<QGroupBox*>(widget)) {
-            QStyleOptionGroupBox opt;
-            opt.initFrom(box);
-            opt.text = box->title();
-            opt.subControls = QStyle::SC_GroupBoxLabel;
-            const QRect label = box->style()->subControlRect(QStyle::CC_GroupBox, &opt, QStyle::SC_GroupBoxLabel, box);
+            const QRect label = static_cast<ui::FrameBox*>(box)->CaptionRect();
             room = QRect(label.left(), label.top(), box->width() - label.left(), label.height());
             text = box->title();
         } else if (auto* button = qobject_cast<QPushButton*>(widget)) {
