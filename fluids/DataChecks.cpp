@@ -203,9 +203,7 @@ Check DataChkGas(CalculatorState& state, Platform& platform)
     const QString sgName = QStringLiteral("Base Specific Gravity");
     const char* zfName = state.optCompDensity.value ? "Density" : "Zf";
     const bool zfShown = state.txtZf.visible;
-    // The base gravity is asked for only where the user can see it: its frame is hidden for a
-    // mass flow with the operating density, where the calculation does not use it.
-    const bool sgShown = state.txtGasSGb.visible && state.fraGasSG.visible;
+    const bool sgShown = state.txtGasSGb.visible;
 
     if (const TextField* f = FocusedField(state, {&state.txtTf, &state.txtPf, &state.txtGasSGb, &state.txtZf})) {
         if (f == &state.txtTf)

@@ -27,7 +27,6 @@ private slots:
     void compressibilityWarning_data();
     void compressibilityWarning();
     void compressibilityOptions();
-    void gasMassFlowByDensityNeedsNoBaseSG();
 };
 
 namespace {
@@ -456,24 +455,6 @@ void TestFormFluidPanel::compressibilityOptions()
     QVERIFY(form.fraGasSG.visible);
     QVERIFY(form.fraZfCompWarning.visible);
     QCOMPARE(form.fraZfCompWarning.back, Colour::Red);
-}
-
-// A mass flow with the operating density hides the base gravity, and the calculation does not
-// use it: the hidden field is not asked for.
-void TestFormFluidPanel::gasMassFlowByDensityNeedsNoBaseSG()
-{
-    FreshForm f;
-    frmBorewise& form = f.form;
-    form.Select(form.optCompDensity);
-    form.Select(form.cboFlowUnit, RowOf(form.cboFlowUnit, u"Kilograms"_s));
-    QVERIFY(!form.fraGasSG.visible);
-    TypeInto(form, ControlId::txtFlow, u"3000");
-    TypeInto(form, ControlId::txtDeltaP, u"200");
-    TypeInto(form, ControlId::txtTf, u"20");
-    TypeInto(form, ControlId::txtPf, u"20");
-    TypeInto(form, ControlId::txtZf, u"18");
-    QVERIFY2(!form.txtBeta.text.isEmpty(), qPrintable(form.lblMsg.caption));
-    QVERIFY(!form.lblMsg.caption.contains(u"Base Specific Gravity"_s));
 }
 
 QTEST_GUILESS_MAIN(TestFormFluidPanel)
