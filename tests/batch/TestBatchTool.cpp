@@ -58,6 +58,44 @@ QByteArray Repeated(const QByteArray& row, int times)
     return rows;
 }
 
+// The columns of a table of runs: the input file, the arguments, how standard output is
+// connected, and what the run must give.
+void AddRunColumns()
+{
+    QTest::addColumn<QByteArray>("input");
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("sink");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QByteArray>("out");  // a part of standard output
+    QTest::addColumn<QByteArray>("err");  // a part of standard error; empty: none at all
+}
+
+// Runs the current row of such a table and checks it.
+void CheckRun()
+{
+    QFETCH(QByteArray, input);
+    QFETCH(QStringList, arguments);
+    QFETCH(int, sink);
+    QFETCH(int, status);
+    QFETCH(QByteArray, out);
+    QFETCH(QByteArray, err);
+    const Run run = RunTool(input, arguments, Sink(sink));
+    // A closed pipe ends the tool by SIGPIPE, or with status 2 where the signal is ignored.
+    if (status == AnyStatus)
+        QVERIFY2(run.status == 128 + 13 || run.status == 2, run.err.constData());
+    else
+        QVERIFY2(run.status == status, run.err.constData());
+    if (!out.isEmpty())
+        QVERIFY2(run.out.contains(out), run.out.left(400).constData());
+    if (err.isEmpty())
+        QVERIFY2(run.err.isEmpty(), run.err.constData());
+    else
+        QVERIFY2(run.err.contains(err), run.err.constData());
+    // An error cell stays one short line, whatever the cell it quotes.
+    for (const QByteArray& line : run.out.split('\n'))
+        QVERIFY(line.size() < 70000);
+}
+
 }  // namespace
 
 class TestBatchTool : public QObject {
@@ -91,18 +129,12 @@ private slots:
         QCOMPARE(expected.out.count('\n'), 5);  // the header, three rows and the break in the last tag
     }
 
-    void shapes_data()
+    // Bounded memory: refused at once, cut, quoted short.
+    void boundedMemory_data()
     {
-        QTest::addColumn<QByteArray>("input");
-        QTest::addColumn<QStringList>("arguments");
-        QTest::addColumn<int>("sink");
-        QTest::addColumn<int>("status");
-        QTest::addColumn<QByteArray>("out");  // a part of standard output
-        QTest::addColumn<QByteArray>("err");  // a part of standard error; empty: none at all
+        AddRunColumns();
         const auto row = [](const char* tag, const QByteArray& rest) { return QByteArray(tag) + rest; };
         const QByteArray cap = QByteArray(65536, 'x');
-
-        // Bounded memory: refused at once, cut, quoted short.
         QTest::newRow("20,000 cells") << Header + row("W", QByteArray(20000, ',')) + "\n" + GasRow << QStringList{}
                                       << 0 << 1 << QByteArray("W,,,,,,,,,\"the row has 20001 cells, the header 12\"\nG1,")
                                       << QByteArray();
@@ -122,8 +154,13 @@ private slots:
             << Header + "V," + QByteArray(1000, 'q') + "\n" << QStringList{} << 0 << 1
             << "V,,,,,,,,,\"flow_type: '" + QByteArray(40, 'q') + "\u2026' (1000 characters) is not one of"
             << QByteArray();
+    }
+    void boundedMemory() { CheckRun(); }
 
-        // Failures are failures.
+    // Failures are failures.
+    void failures_data()
+    {
+        AddRunColumns();
         const QByteArray many = Header + Repeated("E,water\n", 20000);
         QTest::newRow("full disk") << many << QStringList{} << int(Sink::DevFull) << 2 << QByteArray()
                                    << QByteArray("borewise-batch: cannot write the output: No space left on device");
@@ -144,8 +181,13 @@ private slots:
                                       << QByteArray("--threads needs a whole number of 1 or more, not 'four'");
         QTest::newRow("threads, no number") << Header << QStringList{"--threads"} << 0 << 2 << QByteArray()
                                             << QByteArray("--threads needs a number");
+    }
+    void failures() { CheckRun(); }
 
-        // Small things users meet.
+    // Small things users meet.
+    void smallThings_data()
+    {
+        AddRunColumns();
         QTest::newRow("byte order mark, quoted header") << "\xef\xbb\xbf\"tag\"" + Header.mid(3) + GasRow
                                                         << QStringList{} << 0 << 0 << OutputHeader + "G1,\""
                                                         << QByteArray();
@@ -171,30 +213,7 @@ private slots:
             << Header.chopped(1) + "\r\r\"B\rB\",gas\r\"C,gas\r" << QStringList{} << 0 << 2
             << OutputHeader + "\"B\rB\"," << QByteArray("borewise-batch: line 5: a quoted cell is not closed");
     }
-    void shapes()
-    {
-        QFETCH(QByteArray, input);
-        QFETCH(QStringList, arguments);
-        QFETCH(int, sink);
-        QFETCH(int, status);
-        QFETCH(QByteArray, out);
-        QFETCH(QByteArray, err);
-        const Run run = RunTool(input, arguments, Sink(sink));
-        // A closed pipe ends the tool by SIGPIPE, or with status 2 where the signal is ignored.
-        if (status == AnyStatus)
-            QVERIFY2(run.status == 128 + 13 || run.status == 2, run.err.constData());
-        else
-            QVERIFY2(run.status == status, run.err.constData());
-        if (!out.isEmpty())
-            QVERIFY2(run.out.contains(out), run.out.left(400).constData());
-        if (err.isEmpty())
-            QVERIFY2(run.err.isEmpty(), run.err.constData());
-        else
-            QVERIFY2(run.err.contains(err), run.err.constData());
-        // An error cell stays one short line, whatever the cell it quotes.
-        for (const QByteArray& line : run.out.split('\n'))
-            QVERIFY(line.size() < 70000);
-    }
+    void smallThings() { CheckRun(); }
 };
 
 QTEST_GUILESS_MAIN(TestBatchTool)
