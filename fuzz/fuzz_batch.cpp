@@ -210,15 +210,19 @@ void CheckLineEnds(const std::string& text, LineEnds ends)
     if (ends == LineEnds::AsGiven || text.find('\r') != std::string::npos)
         return;
     const Reading lf = ReadAll(text), other = ReadAll(WithLineEnds(text, ends));
-    if (lf.error != other.error)
+    // An error may quote a cell, whose line breaks are then other escapes: the line and the
+    // reason before the first quote are the same.
+    if (lf.error.section(u'\'', 0, 0) != other.error.section(u'\'', 0, 0))
         Fail("line ends change the error", other.error);
     if (lf.records.size() != other.records.size())
         Fail("line ends change the records", QString::number(other.records.size()));
     for (std::size_t r = 0; r < lf.records.size(); ++r) {
         const CsvRecord &a = lf.records[r], &b = other.records[r];
-        bool same = a.line == b.line && a.count == b.count && a.longCell == b.longCell
-                    && a.cells.size() == b.cells.size();
-        for (std::size_t c = 0; same && c < a.cells.size(); ++c)
+        bool same = a.line == b.line && a.count == b.count && a.cells.size() == b.cells.size();
+        // A CR LF in a quoted cell is a byte longer than an LF: near the length limit the two
+        // may be cut at other places.
+        const bool cut = a.longCell >= 0 || b.longCell >= 0;
+        for (std::size_t c = 0; same && !cut && c < a.cells.size(); ++c)
             same = AsLF(b.cells[c]) == a.cells[c];
         if (!same)
             Fail("line ends change a record", QString::number(a.line));
