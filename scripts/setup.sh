@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs what the build and the tests need on a fresh Debian machine (idempotent).
 set -euo pipefail
-packages=(cmake ninja-build g++ qt6-base-dev libbenchmark-dev libcsv-dev locales
+packages=(cmake ninja-build g++ qt6-base-dev libbenchmark-dev locales
           xvfb xauth xdotool imagemagick poppler-utils fonts-liberation fonts-dejavu-core
           desktop-file-utils dpkg-dev file)
 missing=()
