@@ -1,5 +1,6 @@
 #include "ui/NumericLineEdit.h"
 
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLocale>
 #include <QTimer>
@@ -42,6 +43,18 @@ void NumericLineEdit::keyPressEvent(QKeyEvent* event)
     }
     QLineEdit::keyPressEvent(event);
     emit selectionMoved();
+}
+
+void NumericLineEdit::inputMethodEvent(QInputMethodEvent* event)
+{
+    // Characters composed through an input method (dead keys, an on-screen keyboard) are
+    // typed keys too.
+    if (event->preeditString().isEmpty() && !event->commitString().isEmpty() && event->replacementLength() == 0) {
+        emit typed(event->commitString());
+        event->accept();
+        return;
+    }
+    QLineEdit::inputMethodEvent(event);
 }
 
 void NumericLineEdit::focusInEvent(QFocusEvent* event)

@@ -5,6 +5,7 @@
 #include "tests/ui/ViewTest.h"
 
 #include <QClipboard>
+#include <QInputMethodEvent>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
@@ -20,6 +21,7 @@ private slots:
     void keyFilter_data();
     void keyFilter();
     void keypadDecimal();
+    void inputMethod();
     void editingKeys();
     void typingLimit();
     void paste_data();
@@ -114,6 +116,21 @@ void TestViewInput::keypadDecimal()
     QTest::keyClick(pf, Qt::Key_5, Qt::KeypadModifier);
     QCOMPARE(w.form.txtPf.text, QString(u"1"_s + QLocale().decimalPoint() + u"5"_s));
     QCOMPARE(pf->text(), w.form.txtPf.text);
+}
+
+void TestViewInput::inputMethod()
+{
+    // A character composed through an input method passes the key filter like a typed one.
+    ShownWindow w;
+    Click(w, ControlId::txtTf);
+    QLineEdit* tf = Edit(w, ControlId::txtTf);
+    for (const QString& composed : {u"4"_s, u"x"_s, u"2"_s}) {
+        QInputMethodEvent event;
+        event.setCommitString(composed);
+        QCoreApplication::sendEvent(tf, &event);
+    }
+    QCOMPARE(w.form.txtTf.text, u"42"_s);
+    QCOMPARE(tf->text(), u"42"_s);
 }
 
 void TestViewInput::editingKeys()
