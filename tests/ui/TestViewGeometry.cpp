@@ -1,8 +1,8 @@
-// Where things are drawn, for each flow type in each mode and with both warnings up: every
-// shown control draws inside its container (an option's indicator whole), a frame's caption
-// is clear of what the frame holds, and no two shown controls draw over each other, except the
-// covers laid over others on purpose (the nominal size mask, the two warning frames, the
-// silver panels behind the options).
+// Where things are drawn, for each flow type in each mode, and with both warnings and the
+// nominal size mask up: every shown control draws inside its container (an option's indicator
+// whole), a frame's caption is clear of what the frame holds, and no two shown controls draw
+// over each other, except the covers laid over others on purpose (the nominal size mask, the
+// two warning frames, the silver panels behind the options).
 
 #include "tests/ui/ViewTest.h"
 
@@ -97,8 +97,8 @@ void TestViewGeometry::nothingOverlaps_data()
         }
     }
     // Gas at 500 PSI without a compressibility correction and a plate in 8-inch pipe at 200
-    // inches of water: both warning frames up.
-    QTest::addRow("gas, flow, both warnings") << int(ControlId::optGas) << int(ControlId::optCalcFR) << true;
+    // inches of water: both warning frames up; then a pipe ID of the user's own.
+    QTest::addRow("gas, flow, both warnings, user pipe") << int(ControlId::optGas) << int(ControlId::optCalcFR) << true;
 }
 
 void TestViewGeometry::nothingOverlaps()
@@ -113,7 +113,6 @@ void TestViewGeometry::nothingOverlaps()
         auto* size = w.widget<QComboBox>(ControlId::cboNomSize);
         const int eight = size->findText(u"8"_s);
         QVERIFY(eight >= 0);
-        w.form.focus = ControlId::None;
         size->setFocus();
         QTest::keyClick(size, Qt::Key_Home);
         for (int i = 0; i < eight; ++i)
@@ -122,6 +121,13 @@ void TestViewGeometry::nothingOverlaps()
         TypeInto(w, ControlId::txtDeltaP, u"200");
         QVERIFY(Shown(w.widget(ControlId::fraZfCompWarning)));
         QVERIFY(Shown(w.widget(ControlId::fraPlateThicknessWarning)));
+        // A pipe ID of the user's own: the mask covers the nominal size.
+        w.platform.inputAnswers << Loc(u"7.5");
+        auto* pipe = w.widget<QComboBox>(ControlId::cboPipeID);
+        pipe->setFocus();
+        QTest::keyClick(pipe, Qt::Key_End);
+        QCoreApplication::processEvents();
+        QVERIFY(Shown(w.widget(ControlId::txtMaskNomSize)));
     }
 
     auto* tab = w.widget<QTabWidget>(ControlId::tabOrifice);
