@@ -11,6 +11,7 @@
 //
 // It runs on the offscreen platform unless QT_QPA_PLATFORM names another.
 
+#include "bench/BenchCases.h"
 #include "form/frmBorewise.h"
 #include "tests/support/FakePlatform.h"
 #include "ui/DialogFont.h"
@@ -161,10 +162,5 @@ int main(int argc, char** argv)
     }
     QCoreApplication::processEvents();
 
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return borewise::bench::RunBenchmarks(argc, argv);
 }
