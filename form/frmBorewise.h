@@ -11,6 +11,7 @@
 #include "core/CalculatorState.h"
 #include "core/Platform.h"
 #include "form/Pictures.h"
+#include "units/UnitCatalogues.h"
 
 #include <array>
 #include <cstddef>
@@ -170,6 +171,10 @@ private:
     void ModeClick(OptionButton& self);
     void FlowTypeColours(OptionButton& selected);
     void FillAndSelect(ComboBox& combo, int row);
+    // Fills a unit drop-down and its twin from the same rows (the bore unit follows the pipe ID
+    // unit, the gas density unit the density unit) and selects in both the row of the unit
+    // selected before.
+    void LoadTwinUnits(ComboBox& combo, UnitList& list, ComboBox& twin, UnitList& twinList, const Catalogue& rows);
     [[noreturn]] void Fatal(const QString& message);
     QString BetaLimitPipeText();
     // After a change of the density or its unit: the liquid's specific gravity from the

@@ -20,12 +20,7 @@ const QString UnknownPipeUnit = QStringLiteral("Unrecognized pipe ID unit for 'U
 
 void frmBorewise::LoadcboPipeIDUnit()
 {
-    const QString preferred = cboPipeIDUnit.Text();
-    const int row = FillList(cboPipeIDUnit, PipeIDUnitList, PipeIDUnitCatalogue(), preferred);
-    FillList(cboOriBoreUnit, BoreUnitList, PipeIDUnitCatalogue(), preferred);
-    cboOriBoreUnit.index = -1;
-    FillAndSelect(cboPipeIDUnit, row);
-    Select(cboOriBoreUnit, row);
+    LoadTwinUnits(cboPipeIDUnit, PipeIDUnitList, cboOriBoreUnit, BoreUnitList, PipeIDUnitCatalogue());
 }
 
 void frmBorewise::LoadcboNomSize()

@@ -45,12 +45,18 @@ void frmBorewise::LoadcboPressUnit()
 
 void frmBorewise::LoadcboDensityUnit()
 {
-    const QString preferred = cboDensityUnit.Text();
-    const int row = FillList(cboDensityUnit, DensityUnitList, DensityUnitCatalogue(), preferred);
-    FillList(cboZfDensityUnit, ZfDensityUnitList, DensityUnitCatalogue(), preferred);
-    cboZfDensityUnit.index = -1;
-    FillAndSelect(cboDensityUnit, row);
-    Select(cboZfDensityUnit, row);
+    LoadTwinUnits(cboDensityUnit, DensityUnitList, cboZfDensityUnit, ZfDensityUnitList, DensityUnitCatalogue());
+}
+
+void frmBorewise::LoadTwinUnits(ComboBox& combo, UnitList& list, ComboBox& twin, UnitList& twinList,
+                                const Catalogue& rows)
+{
+    const QString preferred = combo.Text();
+    const int row = FillList(combo, list, rows, preferred);
+    FillList(twin, twinList, rows, preferred);
+    twin.index = -1;
+    FillAndSelect(combo, row);
+    Select(twin, row);
 }
 
 void frmBorewise::cboFlowUnit_Click()

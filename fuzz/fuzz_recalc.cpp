@@ -70,6 +70,30 @@ bool NeededValueIsZero(const CalculatorState& s)
     return d == 0 || q == 0 || h == 0;
 }
 
+// Selects a row of every drop-down. The pipe ID unit rebuilds the size and schedule lists, as
+// the window does; the user-entered row holds what the window stores for a positive answer:
+// the diameter in inches with three decimals.
+void SelectRows(FuzzedDataProvider& in, CalculatorState& s)
+{
+    Select(in, s.cboPipeIDUnit);
+    const float factor = ToSingle(ListText(s.PipeIDUnitList, s.cboPipeIDUnit));
+    FillList(s.cboNomSize, s.NomSizeList, NomSizeRows(factor), QString());
+    Select(in, s.cboNomSize);
+    Catalogue rows;
+    PipeIDRows(ListText(s.NomSizeList, s.cboNomSize), factor, ListText(s.PipeIDUnitList, s.cboPipeIDUnit, 1), rows);
+    FillList(s.cboPipeID, s.PipeIDList, rows, QString());
+    Select(in, s.cboPipeID);
+    if (s.cboPipeID.index == s.cboPipeID.rows.size() - 1) {
+        const std::string bytes = in.ConsumeRandomLengthString(16);
+        float diameter;
+        if (ReadSingle(QString::fromUtf8(bytes.data(), qsizetype(bytes.size())).trimmed(), diameter) && diameter > 0)
+            s.PipeIDList[s.cboPipeID.index][0] = FormatFixed(diameter, 3);
+    }
+    for (ComboBox* combo : {&s.cboFlowUnit, &s.cboTimeUnit, &s.cboDeltaPunit, &s.cboPressUnit, &s.cboDensityUnit,
+                            &s.cboZfDensityUnit, &s.cboOriBoreUnit})
+        Select(in, *combo);
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
@@ -93,26 +117,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     s.txtSGb.visible = in.ConsumeBool();
     s.txtZf.visible = in.ConsumeBool();
 
-    // Selections. The pipe ID unit rebuilds the size and schedule lists, as the window does;
-    // the user-entered row holds what the window stores for a positive answer: the diameter
-    // in inches with three decimals.
-    Select(in, s.cboPipeIDUnit);
-    const float factor = ToSingle(ListText(s.PipeIDUnitList, s.cboPipeIDUnit));
-    FillList(s.cboNomSize, s.NomSizeList, NomSizeRows(factor), QString());
-    Select(in, s.cboNomSize);
-    Catalogue rows;
-    PipeIDRows(ListText(s.NomSizeList, s.cboNomSize), factor, ListText(s.PipeIDUnitList, s.cboPipeIDUnit, 1), rows);
-    FillList(s.cboPipeID, s.PipeIDList, rows, QString());
-    Select(in, s.cboPipeID);
-    if (s.cboPipeID.index == s.cboPipeID.rows.size() - 1) {
-        const std::string bytes = in.ConsumeRandomLengthString(16);
-        float diameter;
-        if (ReadSingle(QString::fromUtf8(bytes.data(), qsizetype(bytes.size())).trimmed(), diameter) && diameter > 0)
-            s.PipeIDList[s.cboPipeID.index][0] = FormatFixed(diameter, 3);
-    }
-    for (ComboBox* combo : {&s.cboFlowUnit, &s.cboTimeUnit, &s.cboDeltaPunit, &s.cboPressUnit, &s.cboDensityUnit,
-                            &s.cboZfDensityUnit, &s.cboOriBoreUnit})
-        Select(in, *combo);
+    SelectRows(in, s);
 
     static const ControlId focusable[] = {ControlId::None,  ControlId::txtFlow,   ControlId::txtDeltaP,
                                           ControlId::txtBeta, ControlId::txtSGf,  ControlId::txtSGb,
@@ -145,13 +150,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     for (std::size_t i = 0; i < std::size(fields); ++i) {
         const QString& text = fields[i]->text;
-        if (text != typed[i]) {
+        if (text != typed[i])
             CheckWritten(text, true);
-        }
     }
-    for (const QString* text : {&s.txtOriBoreDia.text, &s.lblMsg.caption, &s.lbl2ZfCompWarning.caption}) {
+    for (const QString* text : {&s.txtOriBoreDia.text, &s.lblMsg.caption, &s.lbl2ZfCompWarning.caption})
         CheckWritten(*text, false);
-    }
     // A calculation that gives no result says why on the message line; only a needed value of 0
     // leaves it silent.
     if (recalculate && ModeResultField(s)->text.isEmpty() && s.lblMsg.back == Colour::LightGrey
