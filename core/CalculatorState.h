@@ -290,5 +290,7 @@ std::optional<FlowUnitKind> SelectedFlowUnitKind(const CalculatorState& state);
 // between the first "(" and the first " mm" or " cm" of cboPipeID's text (2 decimals; "" when the
 // text has none). Returns false for any other unit name.
 bool PipeFigureInUnit(const CalculatorState& state, QString& figure, int& decimals);
+// The fatal error of a pipe ID unit PipeFigureInUnit and PipeUnitNamed do not know.
+inline const QString UnknownPipeUnitText = QStringLiteral("Unrecognized pipe ID unit for 'User Entered' pipe ID");
 
 }  // namespace borewise

@@ -14,7 +14,6 @@ namespace borewise {
 namespace {
 
 const QString UserEnteredMark = QStringLiteral("(User Entered)");
-const QString UnknownPipeUnit = QStringLiteral("Unrecognized pipe ID unit for 'User Entered' pipe ID");
 
 }  // namespace
 
@@ -40,7 +39,7 @@ void frmBorewise::LoadcboPipeID()
     Catalogue rows;
     switch (PipeIDRows(key, factor, unitName, rows)) {
     case PipeRowsResult::UnknownSize: Fatal(QStringLiteral("No pipe schedule data for nominal pipe size."));
-    case PipeRowsResult::UnknownUnit: Fatal(UnknownPipeUnit);
+    case PipeRowsResult::UnknownUnit: Fatal(UnknownPipeUnitText);
     case PipeRowsResult::Ok: break;
     }
     // The row with the diameter selected before is selected again (the last one, where two
@@ -68,7 +67,7 @@ QString frmBorewise::UserPipeIDDefault()
     QString figure;
     int decimals;
     if (ToSingle(stored) > 0.5f && !PipeFigureInUnit(*this, figure, decimals))
-        Fatal(UnknownPipeUnit);
+        Fatal(UnknownPipeUnitText);
     return figure;
 }
 
@@ -160,7 +159,7 @@ PipeUnit frmBorewise::KnownPipeUnit()
 {
     const PipeUnit unit = PipeUnitNamed(ListText(PipeIDUnitList, cboPipeIDUnit, 1));
     if (unit == PipeUnit::Unknown)
-        Fatal(UnknownPipeUnit);
+        Fatal(UnknownPipeUnitText);
     return unit;
 }
 
@@ -178,7 +177,7 @@ QString frmBorewise::BetaLimitPipeText()
     QString figure;
     int decimals;
     if (!PipeFigureInUnit(*this, figure, decimals))
-        Fatal(UnknownPipeUnit);
+        Fatal(UnknownPipeUnitText);
     if (decimals == 3)
         return cboPipeID.index < 0 ? QString() : FormatFixed(ToSingle(figure), 3);
     return figure.isEmpty() ? QString() : FormatFixed(ToSingle(figure), 2);

@@ -108,21 +108,23 @@ QString PipeDiameter(PageBuilder& b)
     QString figure;
     int decimals;
     if (!PipeFigureInUnit(b.s, figure, decimals))
-        b.Fatal(QStringLiteral("Unrecognized pipe ID unit for 'User Entered' pipe ID"));
+        b.Fatal(UnknownPipeUnitText);
     return b.Number(figure, decimals);
 }
 
 void FluidLines(PageBuilder& b)
 {
     CalculatorState& s = b.s;
-    if (s.FlowType == Fluid::Liquid) {
+    switch (KnownFlowType(s, b.platform_)) {
+    case Fluid::Liquid:
         if (s.txtSGb.visible)
             b.ValueLine(QStringLiteral("Base Specific Gravity"), b.Value(s.txtSGb, 2));
         b.ValueLine(QStringLiteral("Flowing Specific Gravity"), b.Value(s.txtSGf, 2),
                     s.optSgCalc.value ? QStringLiteral(" (Calculated from Density)") : QString());
         if (s.optSgCalc.value)
             b.ValueLine(QStringLiteral("Operating Density"), b.Value(s.txtDensity, 3), u' ' + s.cboDensityUnit.Text());
-    } else if (s.FlowType == Fluid::Steam) {
+        break;
+    case Fluid::Steam: {
         b.ValueLine(QStringLiteral("Operating Density"), b.Value(s.txtDensity, 3), u' ' + s.cboDensityUnit.Text());
         const QString state =
             s.optSaturated.value
@@ -131,7 +133,9 @@ void FluidLines(PageBuilder& b)
                 : QStringLiteral("(Superheated)");
         b.Print(QString(41, u' ') + state);
         b.ValueLine(QStringLiteral("Operating Pressure"), b.Value(s.txtPf, 2), PressureSuffix(s));
-    } else if (s.FlowType == Fluid::Gas) {
+        break;
+    }
+    case Fluid::Gas:
         b.ValueLine(QStringLiteral("Operating Temperature"), b.Value(s.txtTf, 2),
                     QStringLiteral(" Deg ") + (s.optDegC.value ? u'C' : u'F'));
         b.ValueLine(QStringLiteral("Operating Pressure"), b.Value(s.txtPf, 2), PressureSuffix(s));
@@ -145,8 +149,7 @@ void FluidLines(PageBuilder& b)
         if (s.optCompDensity.value)
             b.ValueLine(QStringLiteral("     Operating Density"), b.Value(s.txtZf, 3),
                         u' ' + s.cboZfDensityUnit.Text());
-    } else {
-        b.Fatal(QStringLiteral("Orifice type not specified"));
+        break;
     }
 }
 
@@ -204,14 +207,11 @@ ReportPage BuildReportPage(CalculatorState& state, Platform& platform, const QSt
         title = QStringLiteral("Orifice calculation for Bore size - Flange Taps");
     else
         b.Fatal(QStringLiteral("Calculation type not selected"));
-    if (s.FlowType == Fluid::Liquid)
-        title += QStringLiteral(" - Liquid");
-    else if (s.FlowType == Fluid::Steam)
-        title += QStringLiteral(" - Steam");
-    else if (s.FlowType == Fluid::Gas)
-        title += QStringLiteral(" - Gas");
-    else
-        b.Fatal(QStringLiteral("Orifice type not specified"));
+    switch (KnownFlowType(s, b.platform_)) {
+    case Fluid::Liquid: title += QStringLiteral(" - Liquid"); break;
+    case Fluid::Steam: title += QStringLiteral(" - Steam"); break;
+    case Fluid::Gas: title += QStringLiteral(" - Gas"); break;
+    }
     b.Print(title);
     b.Empty();
 
