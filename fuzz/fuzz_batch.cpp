@@ -23,6 +23,7 @@
 
 #include <QLocale>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -297,7 +298,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             Fail("output row does not have ten cells", QString::fromStdString(FormatRow(row)));
         emptyResultCell = emptyResultCell || record[1].empty();
         for (std::size_t i = 0; i < std::size(cells); ++i) {
-            if (record[i] != cells[i]->toUtf8().toStdString())
+            // A cell written back may be longer than the reader keeps (a tag of 64 KiB with
+            // bytes that are not UTF-8 grows as each becomes U+FFFD): its first 64 KiB read back.
+            std::string written = cells[i]->toUtf8().toStdString();
+            written.resize(std::min(written.size(), CsvReader::MaxCellBytes));
+            if (record[i] != written)
                 Fail("output cell does not read back", *cells[i]);
         }
     }
