@@ -171,9 +171,15 @@ const SharedLists& ListsOf(const Catalogue& rows)
     SharedLists& lists = kept.emplace_back(SharedLists{rows, {}, {}});
     lists.texts.reserve(rows.size());
     lists.entries.reserve(rows.size());
+    // Texts of their own: the unit catalogues are shared by every thread, and copies of their
+    // texts would make the threads count references on the same memory.
+    const auto own = [](const QString& text) { return QString(text.constData(), text.size()); };
     for (const CatalogueRow& row : rows) {
-        lists.texts << row.text;
-        lists.entries << row.entry;
+        lists.texts << own(row.text);
+        UnitEntry entry;
+        for (const QString& element : row.entry)
+            entry << own(element);
+        lists.entries << entry;
     }
     return lists;
 }
