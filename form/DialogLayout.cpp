@@ -18,11 +18,11 @@ const DialogDesign& SplashDesign()
     static const DialogDesign design{
         "frmSplash", QString(), 7905, 3765, {255, 255, 255}, DialogFont,
         {
-            {"imgTarvellLogo", DialogKind::Image, "", {240, 1100, 2775, 1095}, TarvellLogoFile, WindowFont, false},
-            {"imgOmbrixLogo", DialogKind::Image, "", {5160, 440, 2055, 1575}, OmbrixLogoFile, WindowFont, false},
-            {"Label1", DialogKind::Label, "", {1560, 2400, 5175, 495}, u"Borewise"_s,
+            {"imgTarvellLogo", Kind::Image, "", {240, 1100, 2775, 1095}, TarvellLogoFile, WindowFont, false},
+            {"imgOmbrixLogo", Kind::Image, "", {5160, 440, 2055, 1575}, OmbrixLogoFile, WindowFont, false},
+            {"Label1", Kind::Label, "", {1560, 2400, 5175, 495}, u"Borewise"_s,
              {"Microsoft Sans Serif", 21.75f, true, false}, true},
-            {"Label2", DialogKind::Label, "", {6240, 3360, 1455, 255}, u"Version: 3.0"_s,
+            {"Label2", Kind::Label, "", {6240, 3360, 1455, 255}, u"Version: 3.0"_s,
              {"MS Sans Serif", 9.75f, true, true}, true},
         }};
     return design;
@@ -34,16 +34,16 @@ const DialogDesign& AboutBoxDesign()
         DialogDesign d{"AboutBox", u"About Tarvell Borewise"_s, 8430, 6120, {128, 128, 128},
                        {"MS Sans Serif", 8.25f, true, false}, {}};
         d.controls = {
-            {"Frame2", DialogKind::Frame, "", {120, 120, 8175, 495}, QString(), WindowFont, false},
-            {"Label17", DialogKind::Label, "Frame2", {360, 180, 5055, 255}, u"Tarvell Borewise        Version 3.0"_s,
+            {"Frame2", Kind::Frame, "", {120, 120, 8175, 495}, QString(), WindowFont, false},
+            {"Label17", Kind::Label, "Frame2", {360, 180, 5055, 255}, u"Tarvell Borewise        Version 3.0"_s,
              {nullptr, 9.75f, true, false}, false},
-            {"Frame1", DialogKind::Frame, "", {120, 600, 8175, 4935}, QString(), WindowFont, false},
+            {"Frame1", Kind::Frame, "", {120, 600, 8175, 4935}, QString(), WindowFont, false},
         };
         // The text lines; loading the box sets their captions.
         for (const AboutLine& line : AboutLines())
-            d.controls.push_back({line.label, DialogKind::Label, "Frame1", {360, line.top, 7695, 255}, QString(),
+            d.controls.push_back({line.label, Kind::Label, "Frame1", {360, line.top, 7695, 255}, QString(),
                                   WindowFont, false});
-        d.controls.push_back({"cmdExit", DialogKind::Button, "", {6360, 5640, 1935, 375}, u"OK"_s, WindowFont, false});
+        d.controls.push_back({"cmdExit", Kind::Button, "", {6360, 5640, 1935, 375}, u"OK"_s, WindowFont, false});
         return d;
     }();
     return design;

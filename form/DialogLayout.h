@@ -9,8 +9,6 @@
 
 namespace borewise {
 
-enum class DialogKind { Frame, Label, Image, Button };
-
 struct FontDesign {
     const char* family;  // nullptr: the window's font
     float points;        // 0: the window's size
@@ -20,7 +18,7 @@ struct FontDesign {
 
 struct DialogControlDesign {
     const char* name;    // the control's objectName
-    DialogKind kind;
+    Kind kind;           // Frame, Label, Image or Button
     const char* parent;  // the containing frame's name, or "" for the window
     Rect geometry;
     QString caption;     // button and fixed label text; the picture file of an image

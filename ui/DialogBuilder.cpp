@@ -63,7 +63,7 @@ QHash<QString, QWidget*> BuildDialog(QWidget& window, const DialogDesign& design
         Q_ASSERT(parent);
         QWidget* w = nullptr;
         switch (c.kind) {
-        case DialogKind::Frame: {
+        case Kind::Frame: {
             auto* frame = new QFrame(parent);
             frame->setFrameStyle(QFrame::Box | QFrame::Sunken);
             // Frames keep the face colour of the platform, whatever the window's.
@@ -74,26 +74,28 @@ QHash<QString, QWidget*> BuildDialog(QWidget& window, const DialogDesign& design
             w = frame;
             break;
         }
-        case DialogKind::Label: {
+        case Kind::Label: {
             auto* label = new QLabel(c.caption, parent);
             label->setTextFormat(Qt::PlainText);
             label->setAutoFillBackground(!c.transparent);
             w = label;
             break;
         }
-        case DialogKind::Image: {
+        case Kind::Image: {
             auto* image = new QLabel(parent);
             image->setAlignment(Qt::AlignCenter);
             w = image;
             break;
         }
-        case DialogKind::Button:
+        case Kind::Button:
             w = new QPushButton(c.caption, parent);
             break;
+        default:  // the dialogs' tables hold frames, labels, pictures and buttons only
+            Q_UNREACHABLE();
         }
         w->setObjectName(QString::fromLatin1(c.name));
         w->setGeometry(ToPixels(c.geometry));
-        if (c.kind != DialogKind::Frame && (c.font.family || c.font.points > 0))
+        if (c.kind != Kind::Frame && (c.font.family || c.font.points > 0))
             w->setFont(DesignFont(c.font, design.font));
         controls.insert(QString::fromLatin1(c.name), w);
     }
