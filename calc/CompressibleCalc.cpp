@@ -1,111 +1,15 @@
-#include "calc/Calculations.h"
+// The steam and gas calculations: the expansion factor and the diameter-matching iteration
+// they share, then steam and gas each.
 
-#include "core/Messages.h"
-#include "core/Numbers.h"
-#include "fluids/DataChecks.h"
+#include "calc/CalcParts.h"
 
 #include <cmath>
 
 namespace borewise {
 
+using namespace calcparts;
+
 namespace {
-
-// Discharge coefficient and its square, used as single-precision values.
-constexpr float Cd = 0.6f;
-constexpr float CdSquared = 0.36f;
-// Largest and smallest flow rate shown, largest differential pressure shown (inches of water),
-// largest beta accepted as a result.
-constexpr float FlowMax = 999999999.0f;
-constexpr float FlowMin = 0.00001f;
-constexpr float DeltaPMax = 1000000.0f;
-constexpr float BetaMax = 0.95f;
-constexpr float BetaRangeLow = 0.15f;
-constexpr float BetaRangeHigh = 0.67f;
-
-// US gallons per minute, pounds per hour and standard cubic feet per hour, for diameters in
-// inches and differential pressure in inches of water.
-constexpr double LiquidConstant = 5.66646;
-constexpr double MassConstant = 358.927;
-constexpr double VolumeConstant = 218.468;
-// Inches of water per psi, for the pressure ratio of the expansion factor.
-constexpr double InchesWaterPerPsi = 27.707;
-constexpr double IsentropicExponent = 1.3;
-constexpr double ExpansionA = 0.41;
-constexpr double ExpansionB = 0.35;
-constexpr double RankineOffset = 459.67;
-// lb/ft³ per (psia ÷ °R) of air.
-constexpr double GasDensityConstant = 2.698825;
-// Density of air at 14.696 psia and 519.67 °R, lb/ft³: a mass flow in pounds per hour divided
-// by it is the same flow in standard cubic feet of air per hour.
-constexpr double AirBaseDensity = 39.6619322 / 519.67;
-
-constexpr int IterationLimit = 100;
-constexpr float DeltaPStart = 50.0f;
-constexpr float BetaStart = 0.5f;
-
-const QString BetaTooHigh =
-    QStringLiteral("Flow rate is out of range (beta > 0.95).") + QStringLiteral(" Flow rate too high for pipe size.");
-const QString BetaTooLow = QStringLiteral("Flow rate is out of range (beta <= 0.0).");
-const QString FlowOutOfRange = QStringLiteral("Calculated flow rate is out of range.");
-const QString DeltaPOutOfRange = QStringLiteral("Calculated differential pressure is out of range.");
-const QString PastTopOfFlowCurve = QStringLiteral("Differential pressure is too high for the operating pressure.");
-
-// The flow of a compressible fluid goes with Y × √ΔP, which rises with ΔP only up to an
-// expansion factor Y of 2/3 and falls beyond it: there a larger differential pressure would
-// give a smaller flow, and further on a negative downstream pressure. No flow rate or beta is
-// given for an expansion factor below it; the differential pressure search stops at the same
-// point.
-constexpr double ExpansionAtTop = 2.0 / 3.0;
-
-enum class Mode { Flow, DeltaP, Beta, None };
-
-Mode SelectedMode(const CalculatorState& state)
-{
-    if (state.optCalcFR.value)
-        return Mode::Flow;
-    if (state.optCalcDP.value)
-        return Mode::DeltaP;
-    if (state.optCalcBeta.value)
-        return Mode::Beta;
-    return Mode::None;
-}
-
-struct Inputs {
-    float Qf = 0;    // internal flow units per displayed flow unit
-    float DPf = 0;   // inches of water per displayed unit
-    float D = 0;     // pipe inside diameter, inches
-    float Q = 0;     // flow rate, internal unit
-    float h = 0;     // differential pressure, inches of water
-    float beta = 0;
-    std::optional<FlowUnitKind> kind;
-};
-
-float FieldValue(const TextField& field, float factor)
-{
-    float value;
-    return ReadSingle(field.text, value) ? Sng(double(value) * factor) : 0.0f;
-}
-
-// Steam and gas work per hour, the liquid per minute.
-Inputs ReadInputs(const CalculatorState& state, bool perHour)
-{
-    Inputs in;
-    const double flowFactor = ToSingle(ListText(state.FlowUnitList, state.cboFlowUnit));
-    const double timeFactor = ToSingle(ListText(state.TimeUnitList, state.cboTimeUnit));
-    in.Qf = perHour ? Sng(flowFactor / timeFactor * 60.0) : Sng(flowFactor / timeFactor);
-    in.DPf = ToSingle(ListText(state.DeltaPUnitList, state.cboDeltaPunit));
-    in.D = ToSingle(ListText(state.PipeIDList, state.cboPipeID));
-    in.kind = SelectedFlowUnitKind(state);
-    in.Q = FieldValue(state.txtFlow, in.Qf);
-    in.h = FieldValue(state.txtDeltaP, in.DPf);
-    in.beta = FieldValue(state.txtBeta, 1.0f);
-    return in;
-}
-
-double Pow4(double b) { return b * b * b * b; }
-
-// Discharge term 0.6 ÷ √(1 − β⁴).
-float DischargeTerm(float beta) { return Sng(double(Cd) / std::sqrt(1.0 - Pow4(beta))); }
 
 // Expansion factor for a differential pressure x (inches of water), beta b and absolute
 // pressure p (psi).
@@ -113,52 +17,6 @@ float Expansion(float x, float b, float p)
 {
     const float r = Sng(double(x) / (InchesWaterPerPsi * double(p)));
     return Sng(1.0 - (ExpansionA + ExpansionB * Pow4(b)) * double(r) / IsentropicExponent);
-}
-
-void ClearField(CalculatorState& state, TextField& field) { SetText(state, field, QString()); }
-
-// Writes a result and enables printing, unless the field's own handler refused the value.
-void ShowResult(CalculatorState& state, TextField& field, const QString& text)
-{
-    SetText(state, field, text);
-    if (field.text == text)
-        SetPrintEnabled(state, true);
-}
-
-void ShowFlow(CalculatorState& state, float q, const Inputs& in)
-{
-    if (q <= FlowMax && q >= FlowMin)
-        ShowResult(state, state.txtFlow, FmtNumberFine(Sng(double(q) / in.Qf)));
-    else
-        ShowMessage(state, FlowOutOfRange, Colour::Red);
-}
-
-void ShowDeltaP(CalculatorState& state, float h, const Inputs& in)
-{
-    ShowResult(state, state.txtDeltaP, FmtNumberFine(Sng(double(h) / in.DPf)));
-}
-
-// Rounds to 5 decimals, limits to (0, 0.95] and shows the beta; `unresolved` stands for a value
-// that is not a number at all.
-void PostProcessBeta(CalculatorState& state, float beta, const QString& unresolved)
-{
-    if (std::isnan(beta)) {
-        ShowMessage(state, unresolved, Colour::Red);
-        return;
-    }
-    const float rounded = RoundBeta(beta);
-    if (rounded > BetaMax)
-        ShowMessage(state, BetaTooHigh, Colour::Red);
-    else if (rounded <= 0)
-        ShowMessage(state, BetaTooLow, Colour::Red);
-    else
-        ShowResult(state, state.txtBeta, FormatFixed(rounded, 5));
-}
-
-[[noreturn]] void NoMode(CalculatorState& state, Platform& platform)
-{
-    state.Msg = QStringLiteral("No variable to calculate has been selected.");
-    FatalError(state, platform);
 }
 
 // --- the diameter-matching iteration
@@ -264,12 +122,6 @@ float DeltaPUpper(float pressure, float beta)
     return Sng(InchesWaterPerPsi * double(pressure) * IsentropicExponent / (3.0 * (ExpansionA + ExpansionB * Pow4(beta))));
 }
 
-struct IterationTexts {
-    QString negativeSquare;
-    Colour negativeColour;
-    QString unresolved;
-};
-
 // Reports how a differential pressure search ended, or shows the result.
 void FinishDeltaP(CalculatorState& state, IterationEnd end, float g, const Inputs& in, const IterationTexts& texts)
 {
@@ -312,42 +164,10 @@ void FinishBeta(CalculatorState& state, IterationEnd end, float g, float h, floa
     }
 }
 
-const IterationTexts SteamDeltaPTexts{
-    QStringLiteral("Unable to calculate differential pressure for conditions (Flow rate too high)."), Colour::Red,
-    QStringLiteral("Unable to resolve Differential Pressure for conditions.")};
-const IterationTexts SteamBetaTexts{QStringLiteral("Unable to calculate beta for conditions (Flow rate too high)."),
-                                    Colour::Red, QStringLiteral("Unable to resolve Beta Ratio for conditions.")};
-const IterationTexts GasDeltaPTexts{
-    QStringLiteral("Unable to calculate differential pressure for conditions (Flow rate too high)."), Colour::Yellow,
-    QStringLiteral("Unable to resolve differential pressure for conditions.")};
-const IterationTexts GasBetaTexts{QStringLiteral("Unable to calculate beta for conditions (Flow rate too high)."),
-                                  Colour::Red, QStringLiteral("Unable to resolve beta for conditions.")};
-
 float AbsolutePressure(const CalculatorState& state)
 {
     return state.optPgauge.value ? Sng(double(state.Pf) + double(state.Patm)) : state.Pf;
 }
-
-TextField& ResultFieldOf(CalculatorState& state, Mode mode)
-{
-    return mode == Mode::Flow ? state.txtFlow : mode == Mode::DeltaP ? state.txtDeltaP : state.txtBeta;
-}
-
-// Clears the result field of the mode and applies the zero guard: true when the values the
-// mode needs are all non-zero.
-bool BeginResult(CalculatorState& state, Mode mode, const Inputs& in)
-{
-    ClearField(state, ResultFieldOf(state, mode));
-    double product = 0;
-    switch (mode) {
-    case Mode::Flow: product = double(in.beta) * in.D * in.h; break;
-    case Mode::DeltaP: product = double(in.beta) * in.Q * in.D; break;
-    case Mode::Beta: product = double(in.D) * in.Q * in.h; break;
-    case Mode::None: break;
-    }
-    return product != 0.0;
-}
-
 
 // --- gas
 
@@ -488,164 +308,6 @@ void GasBeta(CalculatorState& state, const Inputs& in, const GasState& gas)
 
 }  // namespace
 
-float RoundBeta(float beta)
-{
-    if (!std::isfinite(beta))
-        return beta;
-    const double scaled = double(beta) * 100000.0;  // exact: 24 + 17 bits
-    double whole = std::floor(scaled);
-    const double rest = scaled - whole;
-    if (rest > 0.5 || (rest == 0.5 && std::fmod(whole, 2.0) != 0.0))
-        whole += 1.0;
-    return Sng(whole / 100000.0);
-}
-
-void DoOrificeCalculations(CalculatorState& state, Platform& platform)
-{
-    // A recalculation makes two dozen conversions; the locale is read once for all of them.
-    const LocaleReadOnce locale;
-    SetPrintEnabled(state, false);
-    Check fluid = Check::Invalid;
-    void (*calculate)(CalculatorState&, Platform&) = nullptr;
-    switch (KnownFlowType(state, platform)) {
-    case Fluid::Liquid:
-        fluid = DataChkLiquid(state);
-        calculate = OrificeCalcLiquid;
-        break;
-    case Fluid::Steam:
-        fluid = DataChkSteam(state);
-        calculate = OrificeCalcSteam;
-        break;
-    case Fluid::Gas:
-        fluid = DataChkGas(state, platform);
-        calculate = OrificeCalcGas;
-        break;
-    }
-    if (fluid == Check::Valid && OrificeDataCheck(state) == Check::Valid) {
-        calculate(state, platform);
-        StandardBetaRangeCheck(state);
-        return;
-    }
-    if (TextField* result = ModeResultField(state)) {
-        ClearField(state, *result);
-    } else {
-        ClearField(state, state.txtFlow);
-        ClearField(state, state.txtDeltaP);
-        ClearField(state, state.txtBeta);
-    }
-}
-
-Check OrificeDataCheck(CalculatorState& state)
-{
-    struct Quantity {
-        const TextField& field;
-        bool input;
-        const char* name;
-        const char* notPositive;
-        const char* nonNumeric;
-    };
-    const Quantity quantities[] = {
-        {state.txtFlow, !state.optCalcFR.value, "Flow Rate", "The Flow Rate must be greater than 0.",
-         "Non-Numeric Flow Rate data."},
-        {state.txtDeltaP, !state.optCalcDP.value, "Differential Pressure",
-         "The Differential Pressure must be greater than 0.", "Non-Numeric Differential Pressure data."},
-        {state.txtBeta, !state.optCalcBeta.value, "Beta Ratio", "The Beta Ratio must be greater than 0.",
-         "Non-Numeric Beta Ratio data."},
-    };
-
-    state.Msg.clear();
-    for (const Quantity& q : quantities) {
-        if (q.field.id != state.focus)
-            continue;
-        if (q.input && !q.field.text.isEmpty()) {
-            float value;
-            if (!ReadSingle(q.field.text, value))
-                state.Msg = QString::fromLatin1(q.nonNumeric);
-            else if (value <= 0)
-                state.Msg = QString::fromLatin1(q.notPositive);
-        }
-        break;
-    }
-
-    if (state.Msg.isEmpty()) {
-        QStringList nonNumeric, notPositive;
-        for (const Quantity& q : quantities) {
-            if (!q.input)
-                continue;
-            float value;
-            if (!ReadSingle(q.field.text, value))
-                nonNumeric << QString::fromLatin1(q.name);
-            else if (value <= 0)
-                notPositive << QString::fromLatin1(q.name);
-        }
-        if (!nonNumeric.isEmpty())
-            state.Msg = QStringLiteral("Incomplete or Non-Numeric fluid data (") + nonNumeric.join(QStringLiteral(", "))
-                        + QStringLiteral(").");
-        else if (!notPositive.isEmpty())
-            state.Msg = QStringLiteral("Fluid data (") + notPositive.join(QStringLiteral(", "))
-                        + QStringLiteral(") must be greater than 0.");
-    }
-
-    return FinishCheck(state);
-}
-
-void StandardBetaRangeCheck(CalculatorState& state)
-{
-    float beta;
-    if (!ReadSingle(state.txtBeta.text, beta))
-        return;
-    if (beta < BetaRangeLow || beta > BetaRangeHigh)
-        ShowMessage(state,
-                    QStringLiteral("Warning: Beta value exceeds standard range") + QStringLiteral(" (0.15 to 0.67)."),
-                    Colour::Yellow);
-}
-
-void OrificeCalcLiquid(CalculatorState& state, Platform& platform)
-{
-    Inputs in = ReadInputs(state, false);
-    if (in.kind == FlowUnitKind::Mass)
-        state.SGb = 1.0f;
-    state.Msg.clear();
-    const double sgf = state.SGf, sgb = state.SGb;
-
-    const Mode mode = SelectedMode(state);
-    if (mode == Mode::None)
-        NoMode(state, platform);
-    if (!BeginResult(state, mode, in))
-        return;
-
-    const double b = in.beta, d = in.D;
-    switch (mode) {
-    case Mode::Flow: {
-        const double k = DischargeTerm(in.beta);
-        const float q = Sng(k * LiquidConstant * b * b * d * d * std::sqrt(double(in.h) * sgf) / sgb);
-        ShowFlow(state, q, in);
-        break;
-    }
-    case Mode::DeltaP: {
-        const double k = DischargeTerm(in.beta);
-        const double root = (sgb * in.Q) / (k * LiquidConstant * b * b * d * d);
-        const float h = Sng(root * root / sgf);
-        if (h <= DeltaPMax)
-            ShowDeltaP(state, h, in);
-        else
-            ShowMessage(state, DeltaPOutOfRange, Colour::Red);
-        break;
-    }
-    case Mode::Beta: {
-        // X = 0.6 β² ÷ √(1 − β⁴), solved for β in closed form.
-        const float x = Sng((sgb * in.Q) / (d * LiquidConstant * d * std::sqrt(double(in.h) * sgf)));
-        const float x2 = Sng(double(x) * x);
-        // An overflowing X stands for a flow far too high for the pipe: beta tends to 1.
-        const double ratio = std::isinf(x2) ? 1.0 : double(x2) / (double(x2) + double(CdSquared));
-        PostProcessBeta(state, Sng(std::pow(ratio, 0.25)), SteamBetaTexts.unresolved);
-        break;
-    }
-    case Mode::None:
-        break;
-    }
-}
-
 void OrificeCalcSteam(CalculatorState& state, Platform& platform)
 {
     const Inputs in = ReadInputs(state, true);
@@ -653,9 +315,7 @@ void OrificeCalcSteam(CalculatorState& state, Platform& platform)
     const double rho = state.Density;
 
     const Mode mode = SelectedMode(state);
-    if (mode == Mode::None)
-        NoMode(state, platform);
-    if (!BeginResult(state, mode, in))
+    if (!BeginResult(state, platform, mode, in))
         return;
 
     const double b = in.beta, d = in.D;
@@ -718,9 +378,7 @@ void OrificeCalcGas(CalculatorState& state, Platform& platform)
     const GasState gas = GasStateOf(state, platform, in);
 
     const Mode mode = SelectedMode(state);
-    if (mode == Mode::None)
-        NoMode(state, platform);
-    if (!BeginResult(state, mode, in) || GasAtAbsoluteZero(state, gas))
+    if (!BeginResult(state, platform, mode, in) || GasAtAbsoluteZero(state, gas))
         return;
     switch (mode) {
     case Mode::Flow: GasFlowRate(state, in, gas); break;
