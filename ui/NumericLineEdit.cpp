@@ -35,11 +35,15 @@ void NumericLineEdit::keyPressEvent(QKeyEvent* event)
             emit typed(QLocale().decimalPoint());
             return;
         }
-        const QString text = event->text();
-        if (!text.isEmpty() && text.at(0).isPrint()) {
-            emit typed(text);
-            return;
-        }
+    }
+    // A character typed with Alt, AltGr or Meta held is still a typed key: the line edit would
+    // insert it past the key filter. Control with a letter is a shortcut, not text (Control
+    // with Alt is AltGr on some keyboards).
+    const bool shortcut = (mods & Qt::ControlModifier) && !(mods & Qt::AltModifier);
+    const QString text = event->text();
+    if (!shortcut && !text.isEmpty() && text.at(0).isPrint()) {
+        emit typed(text);
+        return;
     }
     QLineEdit::keyPressEvent(event);
     emit selectionMoved();

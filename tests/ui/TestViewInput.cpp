@@ -20,6 +20,7 @@ private slots:
     void selectAllOnFocus();
     void keyFilter_data();
     void keyFilter();
+    void keyFilterWithModifiers();
     void keypadDecimal();
     void inputMethod();
     void editingKeys();
@@ -102,6 +103,27 @@ void TestViewInput::keyFilter()
     const QString expected = QLocale().decimalPoint() == u',' ? commaLocale : pointLocale;
     QCOMPARE(w.form.txtPf.text, expected);
     QCOMPARE(Edit(w, ControlId::txtPf)->text(), expected);
+    CHECK_SHOWS_MODEL(w);
+}
+
+void TestViewInput::keyFilterWithModifiers()
+{
+    // Characters that come with Alt, AltGr or Meta held pass the key filter too; none reaches
+    // the field around it.
+    ShownWindow w;
+    Click(w, ControlId::txtTf);
+    QLineEdit* tf = Edit(w, ControlId::txtTf);
+    const std::pair<Qt::KeyboardModifiers, QString> keys[] = {
+        {Qt::AltModifier, u"4"_s},        {Qt::AltModifier, u"f"_s},
+        {Qt::MetaModifier, u"x"_s},       {Qt::GroupSwitchModifier, u"2"_s},
+        {Qt::ControlModifier | Qt::AltModifier, u"q"_s},
+    };
+    for (const auto& [modifiers, text] : keys) {
+        QKeyEvent press(QEvent::KeyPress, text.at(0).toUpper().unicode(), modifiers, text);
+        QCoreApplication::sendEvent(tf, &press);
+    }
+    QCOMPARE(w.form.txtTf.text, u"42"_s);
+    QCOMPARE(tf->text(), u"42"_s);
     CHECK_SHOWS_MODEL(w);
 }
 
