@@ -153,6 +153,114 @@ void FluidLines(PageBuilder& b)
     }
 }
 
+// The logo and the title: what is calculated, for which fluid.
+void HeadingLines(PageBuilder& b, const QString& logoPath)
+{
+    CalculatorState& s = b.s;
+    b.Font(12, true, false);
+    b.Step(DrawStep::Kind::MoveOrigin);
+    b.Step(DrawStep::Kind::MoveTo, {0, 0});
+    b.Step(DrawStep::Kind::Picture, {0, 0}, logoPath);
+    for (int i = 0; i < 3; ++i)
+        b.Empty();
+
+    QString title;
+    if (s.optCalcFR.value)
+        title = QStringLiteral("Orifice calculation for Flow Rate - Flange Taps");
+    else if (s.optCalcDP.value)
+        title = QStringLiteral("Orifice calculation for Pressure Differential - Flange Taps");
+    else if (s.optCalcBeta.value)
+        title = QStringLiteral("Orifice calculation for Bore size - Flange Taps");
+    else
+        b.Fatal(QStringLiteral("Calculation type not selected"));
+    switch (KnownFlowType(s, b.platform_)) {
+    case Fluid::Liquid: title += QStringLiteral(" - Liquid"); break;
+    case Fluid::Steam: title += QStringLiteral(" - Steam"); break;
+    case Fluid::Gas: title += QStringLiteral(" - Gas"); break;
+    }
+    b.Print(title);
+    b.Empty();
+}
+
+void CustomerLines(PageBuilder& b)
+{
+    CalculatorState& s = b.s;
+    b.Print(QStringLiteral("Customer: ") + s.Cust1);
+    if (!s.Cust2.trimmed().isEmpty())
+        b.Print(QString(10, u' ') + s.Cust2);
+    b.Print(QStringLiteral("     Tag: ") + s.CustTag);
+    b.Empty();
+}
+
+// Flow, differential pressure, the fluid, the pipe, the bore and the beta.
+void ValueLines(PageBuilder& b)
+{
+    CalculatorState& s = b.s;
+    b.ValueLine(QStringLiteral("Flow Rate"), b.Value(s.txtFlow, 2),
+                u' ' + s.cboFlowUnit.Text() + u'/' + s.cboTimeUnit.Text());
+    b.ValueLine(QStringLiteral("Differential Pressure"), b.Value(s.txtDeltaP, 2), u' ' + s.cboDeltaPunit.Text());
+    FluidLines(b);
+    b.Empty();
+
+    b.ValueLine(QStringLiteral("Pipe Diameter")
+                    + (s.cboPipeID.Text().contains(QStringLiteral("(User Entered)")) ? QStringLiteral(" (User Entered)")
+                                                                                      : QString()),
+                PipeDiameter(b), u' ' + ListText(s.PipeIDUnitList, s.cboPipeIDUnit, 1));
+    b.ValueLine(QStringLiteral("Bore Diameter (approximate)"), b.Value(s.txtOriBoreDia, 3),
+                u' ' + s.cboOriBoreUnit.Text());
+    b.ValueLine(QStringLiteral("Beta (approximate)"), b.Value(s.txtBeta, 5));
+}
+
+// The message of the window, the plate thickness warning and the compressibility warning.
+void WarningLines(PageBuilder& b)
+{
+    CalculatorState& s = b.s;
+    const QString message = s.lblMsg.caption;
+    if (!message.isEmpty()) {
+        b.Empty();
+        b.Print(message);
+    }
+    if (s.fraPlateThicknessWarning.visible) {
+        if (message.isEmpty())
+            b.Empty();
+        b.Print(QStringLiteral("Warning: ") + s.lbl1PlateThicknessWarning.caption + u' '
+                + s.lbl2PlateThicknessWarning.caption);
+    }
+    if (s.FlowType == Fluid::Gas && s.fraZfCompWarning.visible) {
+        b.Empty();
+        b.Print(QStringLiteral("  **************************************************************"));
+        b.Print(QStringLiteral("  * WARNING: A compressibility correction factor has not been  *"));
+        b.Print(QStringLiteral("  *          entered.  At this pressure, no compressibility    *"));
+        b.Print(s.fraZfCompWarning.back == Colour::Yellow
+                    ? QStringLiteral("  *          correction may result in erroneous computations.  *")
+                    : QStringLiteral("  *          correction will result in erroneous computations. *"));
+        b.Print(QStringLiteral("  **************************************************************"));
+    }
+}
+
+// The notes at their fixed place, the contact lines and the date.
+void NotesAndContact(PageBuilder& b, const QDate& date)
+{
+    b.Step(DrawStep::Kind::MoveTo, {0, double(ReportNotesTop)});
+    b.Font(10, false, true);
+    for (const QString& line : NoteLines)
+        b.Print(line);
+
+    b.Font(8, true, false);
+    b.Empty();
+    b.Print(ContactOffices);
+    b.Print(ContactFirstOffice, false);
+    b.Font(8, false, false);
+    b.Print(ContactPhones);
+    b.Print(ContactMorePhones);
+    b.Print(ContactLastFax);
+    b.Empty();
+    b.Empty();
+
+    b.Font(10, true, false);
+    b.Print(WebSentence + QLocale().toString(date, QStringLiteral("dd MMM yyyy")));
+}
+
 }  // namespace
 
 QList<ReportLine> ReportPage::Lines() const
@@ -189,92 +297,11 @@ QPointF ReportOrigin(int pageWidth, int pageHeight)
 ReportPage BuildReportPage(CalculatorState& state, Platform& platform, const QString& logoPath, const QDate& date)
 {
     PageBuilder b(state, platform);
-    CalculatorState& s = state;
-
-    b.Font(12, true, false);
-    b.Step(DrawStep::Kind::MoveOrigin);
-    b.Step(DrawStep::Kind::MoveTo, {0, 0});
-    b.Step(DrawStep::Kind::Picture, {0, 0}, logoPath);
-    for (int i = 0; i < 3; ++i)
-        b.Empty();
-
-    QString title;
-    if (s.optCalcFR.value)
-        title = QStringLiteral("Orifice calculation for Flow Rate - Flange Taps");
-    else if (s.optCalcDP.value)
-        title = QStringLiteral("Orifice calculation for Pressure Differential - Flange Taps");
-    else if (s.optCalcBeta.value)
-        title = QStringLiteral("Orifice calculation for Bore size - Flange Taps");
-    else
-        b.Fatal(QStringLiteral("Calculation type not selected"));
-    switch (KnownFlowType(s, b.platform_)) {
-    case Fluid::Liquid: title += QStringLiteral(" - Liquid"); break;
-    case Fluid::Steam: title += QStringLiteral(" - Steam"); break;
-    case Fluid::Gas: title += QStringLiteral(" - Gas"); break;
-    }
-    b.Print(title);
-    b.Empty();
-
-    b.Print(QStringLiteral("Customer: ") + s.Cust1);
-    if (!s.Cust2.trimmed().isEmpty())
-        b.Print(QString(10, u' ') + s.Cust2);
-    b.Print(QStringLiteral("     Tag: ") + s.CustTag);
-    b.Empty();
-
-    b.ValueLine(QStringLiteral("Flow Rate"), b.Value(s.txtFlow, 2),
-                u' ' + s.cboFlowUnit.Text() + u'/' + s.cboTimeUnit.Text());
-    b.ValueLine(QStringLiteral("Differential Pressure"), b.Value(s.txtDeltaP, 2), u' ' + s.cboDeltaPunit.Text());
-    FluidLines(b);
-    b.Empty();
-
-    b.ValueLine(QStringLiteral("Pipe Diameter")
-                    + (s.cboPipeID.Text().contains(QStringLiteral("(User Entered)")) ? QStringLiteral(" (User Entered)")
-                                                                                      : QString()),
-                PipeDiameter(b), u' ' + ListText(s.PipeIDUnitList, s.cboPipeIDUnit, 1));
-    b.ValueLine(QStringLiteral("Bore Diameter (approximate)"), b.Value(s.txtOriBoreDia, 3),
-                u' ' + s.cboOriBoreUnit.Text());
-    b.ValueLine(QStringLiteral("Beta (approximate)"), b.Value(s.txtBeta, 5));
-
-    const QString message = s.lblMsg.caption;
-    if (!message.isEmpty()) {
-        b.Empty();
-        b.Print(message);
-    }
-    if (s.fraPlateThicknessWarning.visible) {
-        if (message.isEmpty())
-            b.Empty();
-        b.Print(QStringLiteral("Warning: ") + s.lbl1PlateThicknessWarning.caption + u' '
-                + s.lbl2PlateThicknessWarning.caption);
-    }
-    if (s.FlowType == Fluid::Gas && s.fraZfCompWarning.visible) {
-        b.Empty();
-        b.Print(QStringLiteral("  **************************************************************"));
-        b.Print(QStringLiteral("  * WARNING: A compressibility correction factor has not been  *"));
-        b.Print(QStringLiteral("  *          entered.  At this pressure, no compressibility    *"));
-        b.Print(s.fraZfCompWarning.back == Colour::Yellow
-                    ? QStringLiteral("  *          correction may result in erroneous computations.  *")
-                    : QStringLiteral("  *          correction will result in erroneous computations. *"));
-        b.Print(QStringLiteral("  **************************************************************"));
-    }
-
-    b.Step(DrawStep::Kind::MoveTo, {0, double(ReportNotesTop)});
-    b.Font(10, false, true);
-    for (const QString& line : NoteLines)
-        b.Print(line);
-
-    b.Font(8, true, false);
-    b.Empty();
-    b.Print(ContactOffices);
-    b.Print(ContactFirstOffice, false);
-    b.Font(8, false, false);
-    b.Print(ContactPhones);
-    b.Print(ContactMorePhones);
-    b.Print(ContactLastFax);
-    b.Empty();
-    b.Empty();
-
-    b.Font(10, true, false);
-    b.Print(WebSentence + QLocale().toString(date, QStringLiteral("dd MMM yyyy")));
+    HeadingLines(b, logoPath);
+    CustomerLines(b);
+    ValueLines(b);
+    WarningLines(b);
+    NotesAndContact(b, date);
     return std::move(b.page);
 }
 

@@ -59,6 +59,92 @@ void SetText(QLineEdit* edit, const QString& text, bool locked)
     edit->insert(text);
 }
 
+// An entry shown as an action follows the model button of the same name.
+void RefreshAction(QAction* action, const Button* item)
+{
+    if (action->isEnabled() != item->enabled)
+        action->setEnabled(item->enabled);
+    if (action->isVisible() != item->visible)
+        action->setVisible(item->visible);
+    if (action->text() != item->caption)
+        action->setText(item->caption);
+}
+
+// Visibility, enabled state and place, which every kind of control has.
+void RefreshPlacement(QWidget* w, const Control* c)
+{
+    if (w->isHidden() == c->visible)
+        w->setVisible(c->visible);
+    if (w->testAttribute(Qt::WA_ForceDisabled) == c->enabled)
+        w->setEnabled(c->enabled);
+    const QRect r = ToPixels(c->geometry);
+    if (w->geometry() != r)
+        w->setGeometry(r);
+}
+
+void RefreshTextField(QWidget* w, const TextField& t, bool decoration)
+{
+    if (decoration) {
+        SetBack(w, QPalette::Window, t.back, true);
+        return;
+    }
+    auto* edit = static_cast<QLineEdit*>(w);
+    SetText(edit, t.text, t.locked);
+    if (edit->isReadOnly() != t.locked)
+        edit->setReadOnly(t.locked);
+    // Out of the Tab chain but still reachable by the mouse, so that a result can be
+    // selected and copied.
+    const Qt::FocusPolicy policy = t.tabStop ? Qt::StrongFocus : Qt::ClickFocus;
+    if (edit->focusPolicy() != policy)
+        edit->setFocusPolicy(policy);
+    SetBack(w, QPalette::Base, t.back, false);
+}
+
+void RefreshFrame(QWidget* w, const Frame& f)
+{
+    if (auto* box = qobject_cast<QGroupBox*>(w); box && box->title() != f.caption)
+        box->setTitle(f.caption);
+    SetBack(w, QPalette::Window, f.back, f.back != Colour::Face);
+}
+
+void RefreshOption(QWidget* w, const OptionButton& o)
+{
+    auto* option = static_cast<QRadioButton*>(w);
+    if (option->text() != o.caption)
+        option->setText(o.caption);
+    if (option->isChecked() != o.value) {
+        // An auto-exclusive option refuses to be unchecked while it is the checked one.
+        option->setAutoExclusive(false);
+        option->setChecked(o.value);
+        option->setAutoExclusive(true);
+    }
+    SetBack(w, QPalette::Button, o.back, o.back != Colour::Face);
+}
+
+void RefreshCombo(QWidget* w, const ComboBox& m)
+{
+    auto* combo = static_cast<QComboBox*>(w);
+    bool same = combo->count() == m.rows.size();
+    for (int i = 0; same && i < combo->count(); ++i)
+        same = combo->itemText(i) == m.rows.at(i);
+    if (!same) {
+        combo->clear();
+        combo->addItems(m.rows);
+        combo->setCurrentIndex(-1);
+    }
+    if (combo->currentIndex() != m.index)
+        combo->setCurrentIndex(m.index);
+    if (combo->isEditable() && combo->currentText() != m.ShownText())
+        combo->setEditText(m.ShownText());
+}
+
+void RefreshButton(QWidget* w, const Button& b)
+{
+    auto* button = static_cast<QPushButton*>(w);
+    if (button->text() != b.caption)
+        button->setText(b.caption);
+}
+
 }  // namespace
 
 void frmBorewiseView::Refresh()
@@ -81,19 +167,23 @@ void frmBorewiseView::Refresh()
         RefreshSelection(entries_[std::size_t(field->id)], false);
 }
 
+void frmBorewiseView::RefreshLabel(QWidget* w, const Label& l, ControlId id)
+{
+    auto* label = static_cast<QLabel*>(w);
+    if (label->text() != l.caption) {
+        label->setText(l.caption);
+        if (id == ControlId::lblMsg)
+            AnnounceMessage(l.caption);
+    }
+    SetBack(w, QPalette::Window, l.back, !l.transparent);
+}
+
 void frmBorewiseView::RefreshControl(Entry& e)
 {
     const ControlDesign& d = *e.design;
     if (e.action) {
-        const Button* item = form_.FindButton(d.id);
-        if (!item)
-            return;
-        if (e.action->isEnabled() != item->enabled)
-            e.action->setEnabled(item->enabled);
-        if (e.action->isVisible() != item->visible)
-            e.action->setVisible(item->visible);
-        if (e.action->text() != item->caption)
-            e.action->setText(item->caption);
+        if (const Button* item = form_.FindButton(d.id))
+            RefreshAction(e.action, item);
         return;
     }
     QWidget* w = e.widget;
@@ -101,91 +191,16 @@ void frmBorewiseView::RefreshControl(Entry& e)
     if (!w || !c)
         return;
     const QSignalBlocker blocker(w);
-
-    if (w->isHidden() == c->visible)
-        w->setVisible(c->visible);
-    if (w->testAttribute(Qt::WA_ForceDisabled) == c->enabled)
-        w->setEnabled(c->enabled);
-    const QRect r = ToPixels(c->geometry);
-    if (w->geometry() != r)
-        w->setGeometry(r);
+    RefreshPlacement(w, c);
 
     switch (d.kind) {
-    case Kind::TextField: {
-        const TextField& t = *form_.FindText(d.id);
-        if (d.decoration) {
-            SetBack(w, QPalette::Window, t.back, true);
-            break;
-        }
-        auto* edit = static_cast<QLineEdit*>(w);
-        SetText(edit, t.text, t.locked);
-        if (edit->isReadOnly() != t.locked)
-            edit->setReadOnly(t.locked);
-        // Out of the Tab chain but still reachable by the mouse, so that a result can be
-        // selected and copied.
-        const Qt::FocusPolicy policy = t.tabStop ? Qt::StrongFocus : Qt::ClickFocus;
-        if (edit->focusPolicy() != policy)
-            edit->setFocusPolicy(policy);
-        SetBack(w, QPalette::Base, t.back, false);
-        break;
-    }
-    case Kind::Label: {
-        const Label& l = *form_.FindLabel(d.id);
-        auto* label = static_cast<QLabel*>(w);
-        if (label->text() != l.caption) {
-            label->setText(l.caption);
-            if (d.id == ControlId::lblMsg)
-                AnnounceMessage(l.caption);
-        }
-        SetBack(w, QPalette::Window, l.back, !l.transparent);
-        break;
-    }
-    case Kind::Frame: {
-        const Frame& f = *form_.FindFrame(d.id);
-        if (auto* box = qobject_cast<QGroupBox*>(w); box && box->title() != f.caption)
-            box->setTitle(f.caption);
-        SetBack(w, QPalette::Window, f.back, f.back != Colour::Face);
-        break;
-    }
-    case Kind::Option: {
-        const OptionButton& o = *form_.FindOption(d.id);
-        auto* option = static_cast<QRadioButton*>(w);
-        if (option->text() != o.caption)
-            option->setText(o.caption);
-        if (option->isChecked() != o.value) {
-            // An auto-exclusive option refuses to be unchecked while it is the checked one.
-            option->setAutoExclusive(false);
-            option->setChecked(o.value);
-            option->setAutoExclusive(true);
-        }
-        SetBack(w, QPalette::Button, o.back, o.back != Colour::Face);
-        break;
-    }
+    case Kind::TextField: RefreshTextField(w, *form_.FindText(d.id), d.decoration); break;
+    case Kind::Label: RefreshLabel(w, *form_.FindLabel(d.id), d.id); break;
+    case Kind::Frame: RefreshFrame(w, *form_.FindFrame(d.id)); break;
+    case Kind::Option: RefreshOption(w, *form_.FindOption(d.id)); break;
     case Kind::Combo:
-    case Kind::EditableCombo: {
-        const ComboBox& m = *form_.FindCombo(d.id);
-        auto* combo = static_cast<QComboBox*>(w);
-        bool same = combo->count() == m.rows.size();
-        for (int i = 0; same && i < combo->count(); ++i)
-            same = combo->itemText(i) == m.rows.at(i);
-        if (!same) {
-            combo->clear();
-            combo->addItems(m.rows);
-            combo->setCurrentIndex(-1);
-        }
-        if (combo->currentIndex() != m.index)
-            combo->setCurrentIndex(m.index);
-        if (combo->isEditable() && combo->currentText() != m.ShownText())
-            combo->setEditText(m.ShownText());
-        break;
-    }
-    case Kind::Button: {
-        const Button& b = *form_.FindButton(d.id);
-        auto* button = static_cast<QPushButton*>(w);
-        if (button->text() != b.caption)
-            button->setText(b.caption);
-        break;
-    }
+    case Kind::EditableCombo: RefreshCombo(w, *form_.FindCombo(d.id)); break;
+    case Kind::Button: RefreshButton(w, *form_.FindButton(d.id)); break;
     case Kind::Tab:
     case Kind::Image:
     case Kind::Menu:

@@ -78,6 +78,7 @@ private:
     ControlId ControlOf(QWidget* widget) const;
 
     void RefreshControl(Entry& e);
+    void RefreshLabel(QWidget* w, const Label& l, ControlId id);
     void RefreshSelection(Entry& e, bool force);
     void AnnounceMessage(const QString& text);
 
