@@ -1,8 +1,8 @@
 #pragma once
 // What the program asks of its surroundings: message and input boxes, the clock, the screen,
-// ending the program, and printing (the customer dialog, the printer, PDF files, the pointer).
-// The window gives the real ones; tests and the batch tool script the answers and see a fatal
-// error without the process ending.
+// the About box and ending the program. The window gives the real ones; tests and the batch
+// tool script the answers and see a fatal error without the process ending. Printing has its
+// own interface next to the window model (form/PrintPlatform.h).
 
 #include <QDate>
 #include <QSize>
@@ -11,12 +11,6 @@
 #include <cstdint>
 
 namespace borewise {
-
-class frmCustInfo;  // form/frmCustInfo.h
-struct ReportPage;  // report/ReportPage.h
-
-// What became of a page sent to the printer.
-enum class PrintResult { Printed, NoPrinter, Failed };
 
 enum class MsgIcon { None, Critical, Exclamation, Information };
 enum class MsgButtons { Ok, OkCancel };
@@ -51,27 +45,6 @@ public:
     virtual void ShowAbout() {}
     // Ends the program at once; no handler of the program runs after it.
     [[noreturn]] virtual void ExitProgram(int code) = 0;
-
-    // Printing. The defaults print nothing: no dialog shown leaves "do not print".
-    // Shows the customer dialog modally; the user's actions run its handlers.
-    virtual void ShowCustInfo(frmCustInfo&) {}
-    // The arrow with the hourglass while busy, else the default pointer.
-    virtual void SetBusyPointer(bool) {}
-    // Prints the page on the default printer, without asking. Unless Printed, `error` tells the
-    // user why.
-    virtual PrintResult PrintPage(const ReportPage&, QString& error)
-    {
-        error = QStringLiteral("There is no default printer.");
-        return PrintResult::NoPrinter;
-    }
-    // Asks where to save the report as a PDF file, proposing `suggestedName`; "" on Cancel.
-    virtual QString PdfFileName(const QString& /*suggestedName*/) { return QString(); }
-    // Writes the page into a PDF file; false, with the reason for the user in `error`, on failure.
-    virtual bool WritePdf(const ReportPage&, const QString& path, QString& error)
-    {
-        error = QStringLiteral("The file \"%1\" could not be written.").arg(path);
-        return false;
-    }
 };
 
 }  // namespace borewise

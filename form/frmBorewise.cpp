@@ -12,7 +12,20 @@
 
 namespace borewise {
 
-frmBorewise::frmBorewise(Platform& platform) : platform_(platform)
+namespace {
+
+// Prints nothing: every answer of PrintPlatform's defaults.
+PrintPlatform& NoPrinting()
+{
+    static PrintPlatform none;
+    return none;
+}
+
+}  // namespace
+
+frmBorewise::frmBorewise(Platform& platform) : frmBorewise(platform, NoPrinting()) {}
+
+frmBorewise::frmBorewise(Platform& platform, PrintPlatform& printing) : platform_(platform), printing_(printing)
 {
     const auto put = [this](Control& c, Kind kind) {
         controls_[std::size_t(c.id)] = &c;

@@ -10,6 +10,7 @@
 
 #include "core/CalculatorState.h"
 #include "core/Platform.h"
+#include "form/PrintPlatform.h"
 #include "form/Pictures.h"
 #include "units/UnitCatalogues.h"
 
@@ -20,7 +21,10 @@ namespace borewise {
 
 class frmBorewise : public CalculatorState {
 public:
+    // Without a PrintPlatform the window model prints nothing: the customer dialog is never
+    // shown, which leaves "do not print".
     explicit frmBorewise(Platform& platform);
+    frmBorewise(Platform& platform, PrintPlatform& printing);
 
     Platform& platform() { return platform_; }
 
@@ -194,6 +198,7 @@ private:
     static constexpr float BetaLimit = 0.95f;
 
     Platform& platform_;
+    PrintPlatform& printing_;
     bool activated_ = false;
     static constexpr std::size_t ControlCount = std::size_t(ControlId::imgTarvellLogo) + 1;
     std::array<Control*, ControlCount> controls_{};

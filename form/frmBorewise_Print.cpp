@@ -11,7 +11,7 @@ namespace {
 // goes, also when a fatal error unwinds through it.
 class BusyPointer {
 public:
-    explicit BusyPointer(Platform& platform) : platform_(platform) { platform_.SetBusyPointer(true); }
+    explicit BusyPointer(PrintPlatform& platform) : platform_(platform) { platform_.SetBusyPointer(true); }
     ~BusyPointer() { Restore(); }
     BusyPointer(const BusyPointer&) = delete;
     BusyPointer& operator=(const BusyPointer&) = delete;
@@ -23,7 +23,7 @@ public:
     }
 
 private:
-    Platform& platform_;
+    PrintPlatform& platform_;
     bool busy_ = true;
 };
 
@@ -35,7 +35,7 @@ bool frmBorewise::AskCustomerLines()
 {
     frmCustInfo dialog(*this);
     dialog.Form_Load();
-    platform_.ShowCustInfo(dialog);
+    printing_.ShowCustInfo(dialog);
     return MsgResponse != MsgCancel;
 }
 
@@ -45,11 +45,11 @@ void frmBorewise::PrintReport()
 {
     if (!AskCustomerLines())
         return;
-    BusyPointer busy(platform_);
+    BusyPointer busy(printing_);
     const QDate today = platform_.Today();
     const ReportPage page = BuildReportPage(*this, platform_, logoPath, today);
     QString error;
-    if (platform_.PrintPage(page, error) == PrintResult::Printed)
+    if (printing_.PrintPage(page, error) == PrintResult::Printed)
         return;
     busy.Restore();
     const int answer = platform_.MessageBox(error + LineBreak + LineBreak
@@ -66,7 +66,7 @@ void frmBorewise::mnuSavePdf_Click()
     const QDate today = platform_.Today();
     ReportPage page;
     {
-        BusyPointer busy(platform_);
+        BusyPointer busy(printing_);
         page = BuildReportPage(*this, platform_, logoPath, today);
     }
     SaveReportPdf(page, today);
@@ -74,12 +74,12 @@ void frmBorewise::mnuSavePdf_Click()
 
 void frmBorewise::SaveReportPdf(const ReportPage& page, const QDate& today)
 {
-    const QString path = platform_.PdfFileName(ReportPdfName(*this, today));
+    const QString path = printing_.PdfFileName(ReportPdfName(*this, today));
     if (path.isEmpty())
         return;
-    BusyPointer busy(platform_);
+    BusyPointer busy(printing_);
     QString error;
-    if (platform_.WritePdf(page, path, error))
+    if (printing_.WritePdf(page, path, error))
         return;
     busy.Restore();
     platform_.MessageBox(error, QStringLiteral("Save as PDF"), MsgIcon::Exclamation, MsgButtons::Ok);

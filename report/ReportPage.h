@@ -58,6 +58,9 @@ struct ReportPage {
     QStringList Texts() const;
 };
 
+// What became of a page sent to the printer.
+enum class PrintResult { Printed, NoPrinter, Failed };
+
 // The font of the report's text; a printer without it uses a metric-compatible face.
 inline const QString ReportFontName = QStringLiteral("Courier New");
 

@@ -1,15 +1,16 @@
 #pragma once
-// The Platform on Qt: message and input boxes over the calculator window, the clock, the
-// primary screen, ending the program, and printing.
+// The Platform and the PrintPlatform on Qt: message and input boxes over the calculator window,
+// the clock, the primary screen, ending the program, and printing.
 
 #include "core/Platform.h"
+#include "form/PrintPlatform.h"
 
 #include <QPointer>
 #include <QWidget>
 
 namespace borewise::ui {
 
-class QtPlatform : public Platform {
+class QtPlatform : public Platform, public PrintPlatform {
 public:
     // The window the boxes are shown over (their parent); null shows them on their own.
     void SetWindow(QWidget* window) { window_ = window; }

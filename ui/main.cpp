@@ -14,7 +14,7 @@ int main(int argc, char* argv[])
     borewise::ui::InstallDialogFont();
 
     borewise::ui::QtPlatform platform;
-    borewise::frmBorewise form(platform);
+    borewise::frmBorewise form(platform, platform);
     borewise::ui::StartUp start(platform, form);
     start.Begin(QCoreApplication::applicationDirPath());
     return app.exec();

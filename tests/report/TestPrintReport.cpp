@@ -29,7 +29,7 @@ namespace {
 
 // A platform whose dialog, printer and file dialog answer from a script and record what they
 // were asked.
-class PrintingPlatform : public FakePlatform {
+class PrintingPlatform : public FakePlatform, public PrintPlatform {
 public:
     void ShowCustInfo(frmCustInfo& dialog) override
     {
@@ -71,7 +71,7 @@ public:
 
 struct PrintingForm {
     PrintingPlatform platform;
-    frmBorewise form{platform};
+    frmBorewise form{platform, platform};
     PrintingForm()
     {
         platform.today = QDate(2002, 3, 5);

@@ -182,7 +182,7 @@ void TestPrintView::printWithoutPrinter()
         QSKIP("this machine has a default printer");
 
     ui::QtPlatform platform;
-    frmBorewise form(platform);
+    frmBorewise form(platform, platform);
     QTemporaryDir dir;
     form.AppPath = QStringLiteral(BOREWISE_SOURCE_DIR "/assets/");
     ui::frmBorewiseView view(form);
