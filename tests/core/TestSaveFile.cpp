@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cerrno>
 #include <csignal>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -84,7 +85,7 @@ void TestSaveFile::directoryTarget()
     QVERIFY(QDir(dir.path()).mkdir(u"report.pdf"_s));
     const SaveResult result = SaveFileAtomically(dir.filePath(u"report.pdf"_s), QByteArray("new"));
     QVERIFY(!result.ok);
-    QCOMPARE(result.reason, u"Is a directory"_s);
+    QCOMPARE(result.reason, qt_error_string(EISDIR));  // "Is a directory", in the language of the locale
     QVERIFY(QFileInfo(dir.filePath(u"report.pdf"_s)).isDir());
 }
 
