@@ -1,0 +1,484 @@
+#include "standard/Orifice.h"
+
+#include <QStringList>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <numbers>
+
+namespace borewise::standard {
+
+namespace {
+
+// Flange tappings sit 25.4 mm from the plate on either side.
+constexpr double TapDistance = 0.0254;
+// Below this pipe diameter C and its uncertainty take a small-pipe term.
+constexpr double SmallPipe = 0.07112;
+constexpr double RelativeTolerance = 1e-12;
+constexpr int EvaluationLimit = 200;
+constexpr double Pi = std::numbers::pi;
+
+bool Positive(double x) { return std::isfinite(x) && x > 0; }
+
+// The terms of C that depend on D alone.
+struct PipeTerms {
+    double l1 = 0;         // L1 = L'2 = 25.4 mm ÷ D
+    double tapping = 0;    // 0.043 + 0.080 e^(−10 L1) − 0.123 e^(−7 L1)
+    double smallPipe = 0;  // 2.8 − D ÷ 25.4 mm below 71.12 mm, else 0
+
+    explicit PipeTerms(double pipe)
+        : l1(TapDistance / pipe),
+          tapping(0.043 + 0.080 * std::exp(-10.0 * l1) - 0.123 * std::exp(-7.0 * l1)),
+          smallPipe(pipe < SmallPipe ? 2.8 - pipe / TapDistance : 0.0)
+    {
+    }
+};
+
+// The terms of C that depend on β (and D) but not on Re_D.
+struct BetaTerms {
+    double beta = 0, b4 = 0;
+    double fixed = 0;    // 0.5961 + 0.0261β² − 0.216β⁸ − the M'2 term + the small-pipe term
+    double b35 = 0;      // β^3.5
+    double tapping = 0;  // the tapping coefficient × β⁴ ÷ (1 − β⁴)
+
+    BetaTerms(const PipeTerms& pipe, double b) : beta(b)
+    {
+        const double b2 = b * b;
+        b4 = b2 * b2;
+        const double m2 = 2.0 * pipe.l1 / (1.0 - b);
+        fixed = 0.5961 + 0.0261 * b2 - 0.216 * b4 * b4 - 0.031 * (m2 - 0.8 * std::pow(m2, 1.1)) * std::pow(b, 1.3)
+                + 0.011 * (0.75 - b) * pipe.smallPipe;
+        b35 = b2 * b * std::sqrt(b);
+        tapping = pipe.tapping * b4 / (1.0 - b4);
+    }
+
+    // C at Re_D; A = (19000β ÷ Re_D)^0.8.
+    double C(double re) const
+    {
+        const double a = std::pow(19000.0 * beta / re, 0.8);
+        return fixed + 0.000521 * std::pow(1e6 * beta / re, 0.7) + (0.0188 + 0.0063 * a) * b35 * std::pow(1e6 / re, 0.3)
+               + tapping * (1.0 - 0.11 * a);
+    }
+    // 1 ÷ √(1 − β⁴)
+    double E() const { return 1.0 / std::sqrt(1.0 - b4); }
+};
+
+// 0.351 + 0.256β⁴ + 0.93β⁸
+double ExpansibilityTerm(double beta)
+{
+    const double b4 = beta * beta * beta * beta;
+    return 0.351 + 0.256 * b4 + 0.93 * b4 * b4;
+}
+
+// ε at x = Δp ÷ p1 with the β term k.
+double EpsilonAt(double k, double x, double kappa) { return 1.0 - k * (1.0 - std::pow(1.0 - x, 1.0 / kappa)); }
+
+double ReynoldsOf(double massFlow, double viscosity, double pipe) { return 4.0 * massFlow / (Pi * viscosity * pipe); }
+
+// Brent's method on [a, b] with f(a), f(b) of opposite signs (or one of them 0): narrows the
+// bracket until its half-width is within the relative tolerance of the root. Counts the
+// evaluations; false when the limit is reached first.
+template <class F>
+bool FindRoot(F f, double a, double b, double fa, double fb, int& evaluations, double& root)
+{
+    if (fa == 0) {
+        root = a;
+        return true;
+    }
+    if (fb == 0) {
+        root = b;
+        return true;
+    }
+    if ((fa > 0) == (fb > 0))
+        return false;
+    double c = a, fc = fa, d = b - a, e = d;
+    while (evaluations < EvaluationLimit) {
+        if ((fb > 0) == (fc > 0)) {
+            c = a;
+            fc = fa;
+            d = e = b - a;
+        }
+        if (std::fabs(fc) < std::fabs(fb)) {
+            a = b;
+            b = c;
+            c = a;
+            fa = fb;
+            fb = fc;
+            fc = fa;
+        }
+        const double tol =
+            2.0 * std::numeric_limits<double>::epsilon() * std::fabs(b) + 0.5 * RelativeTolerance * std::fabs(b);
+        const double m = 0.5 * (c - b);
+        if (std::fabs(m) <= tol || fb == 0) {
+            root = b;
+            return true;
+        }
+        if (std::fabs(e) < tol || std::fabs(fa) <= std::fabs(fb)) {
+            d = e = m;
+        } else {
+            const double s = fb / fa;
+            double p, q;
+            if (a == c) {
+                p = 2.0 * m * s;
+                q = 1.0 - s;
+            } else {
+                const double r0 = fa / fc, r1 = fb / fc;
+                p = s * (2.0 * m * r0 * (r0 - r1) - (b - a) * (r1 - 1.0));
+                q = (r0 - 1.0) * (r1 - 1.0) * (s - 1.0);
+            }
+            if (p > 0)
+                q = -q;
+            else
+                p = -p;
+            if (2.0 * p < std::min(3.0 * m * q - std::fabs(tol * q), std::fabs(e * q))) {
+                e = d;
+                d = p / q;
+            } else {
+                d = e = m;
+            }
+        }
+        a = b;
+        fa = fb;
+        b += std::fabs(d) > tol ? d : (m > 0 ? tol : -tol);
+        fb = f(b);
+        ++evaluations;
+        if (!std::isfinite(fb))
+            return false;
+    }
+    return false;
+}
+
+// Widens [lo, hi] until f changes sign across it, for an f that rises with the unknown: while
+// f(hi) < 0 the bracket moves up (`up` raises hi), while f(lo) > 0 it moves down (`down`
+// lowers lo). False when a step leaves the range or the limit is reached.
+template <class F, class Up, class Down>
+bool Bracket(F f, double& lo, double& hi, double& flo, double& fhi, Up up, Down down, int& evaluations)
+{
+    while (evaluations < EvaluationLimit) {
+        if (!std::isfinite(flo) || !std::isfinite(fhi))
+            return false;
+        if ((flo > 0) != (fhi > 0) || flo == 0 || fhi == 0)
+            return true;
+        if (fhi < 0) {
+            lo = hi;
+            flo = fhi;
+            if (!up(hi))
+                return false;
+            fhi = f(hi);
+        } else {
+            hi = lo;
+            fhi = flo;
+            if (!down(lo))
+                return false;
+            flo = f(lo);
+        }
+        ++evaluations;
+    }
+    return false;
+}
+
+// --- the three solves; each fills in the unknown of s.figures or sets s.failure
+
+void SolveMassFlow(Solution& s)
+{
+    Case& k = s.figures;
+    const PipeTerms pipe(k.pipe);
+    const BetaTerms terms(pipe, k.bore / k.pipe);
+    const double epsilon = k.compressible ? EpsilonAt(ExpansibilityTerm(terms.beta), k.deltaP / k.p1, k.kappa) : 1.0;
+    // q_m = F · C(Re_D(q_m))
+    const double f = terms.E() * epsilon * Pi / 4.0 * k.bore * k.bore * std::sqrt(2.0 * k.deltaP * k.density);
+    const double reynoldsPerFlow = 4.0 / (Pi * k.viscosity * k.pipe);
+    const auto g = [&](double q) { return q - f * terms.C(q * reynoldsPerFlow); };
+
+    // A first guess with C at an infinite Reynolds number, then one step of q = F · C(q): for
+    // a C that falls as Re_D rises, the two enclose the root.
+    double lo = f * terms.fixed;
+    double hi = f * terms.C(lo * reynoldsPerFlow);
+    s.evaluations = 1;
+    if (hi < lo)
+        std::swap(lo, hi);
+    if (!Positive(lo) || !Positive(hi)) {
+        s.failure = Failure::NoBracket;
+        return;
+    }
+    double flo = g(lo), fhi = g(hi);
+    s.evaluations += 2;
+    const auto up = [](double& x) {
+        x *= 2.0;
+        return std::isfinite(x);
+    };
+    const auto down = [](double& x) {
+        x *= 0.5;
+        return x > 0;
+    };
+    double q;
+    if (!Bracket(g, lo, hi, flo, fhi, up, down, s.evaluations)) {
+        s.failure = Failure::NoBracket;
+        return;
+    }
+    if (!FindRoot(g, lo, hi, flo, fhi, s.evaluations, q)) {
+        s.failure = Failure::NotConverged;
+        return;
+    }
+    k.massFlow = q;
+}
+
+void SolveDeltaP(Solution& s)
+{
+    Case& k = s.figures;
+    const PipeTerms pipe(k.pipe);
+    const BetaTerms terms(pipe, k.bore / k.pipe);
+    const double c = terms.C(ReynoldsOf(k.massFlow, k.viscosity, k.pipe));
+    // ε √Δp = q_m ÷ (C E π/4 d² √(2ρ1)); for a liquid ε = 1.
+    const double root = k.massFlow / (c * terms.E() * Pi / 4.0 * k.bore * k.bore * std::sqrt(2.0 * k.density));
+    s.evaluations = 1;
+    if (!Positive(c) || !Positive(root)) {
+        s.failure = Failure::NoBracket;
+        return;
+    }
+    if (!k.compressible) {
+        k.deltaP = root * root;
+        return;
+    }
+    // In x = Δp ÷ p1: ε(x) √x = t. ε √x rises from 0 to a largest value and falls again before
+    // x = 1, so the solution is the root on the rising side.
+    const double t = root / std::sqrt(k.p1);
+    const double kb = ExpansibilityTerm(terms.beta);
+    const auto f = [&](double x) { return EpsilonAt(kb, x, k.kappa) * std::sqrt(x) - t; };
+    double lo = t * t;  // ε ≤ 1: the root lies above t²
+    if (lo >= 1.0) {
+        s.failure = Failure::FlowTooHigh;
+        return;
+    }
+    double hi = 1.0, flo = f(lo), fhi = f(hi);
+    s.evaluations += 2;
+    if (fhi < 0) {
+        // The largest value of ε √x lies where ε ÷ (2x) = (k ÷ κ)(1 − x)^(1/κ − 1); the left
+        // side falls and the right one rises with x, so there is one such x.
+        const auto slope = [&](double x) {
+            return EpsilonAt(kb, x, k.kappa) / (2.0 * x) - kb / k.kappa * std::pow(1.0 - x, 1.0 / k.kappa - 1.0);
+        };
+        const double a = lo, b = 1.0 - 1e-15;
+        double top;
+        if (!FindRoot(slope, a, b, slope(a), slope(b), s.evaluations, top) || top <= lo) {
+            s.failure = Failure::FlowTooHigh;
+            return;
+        }
+        hi = top;
+        fhi = f(hi);
+        ++s.evaluations;
+        if (fhi < 0) {
+            s.failure = Failure::FlowTooHigh;
+            return;
+        }
+    }
+    double x;
+    if (!FindRoot(f, lo, hi, flo, fhi, s.evaluations, x)) {
+        s.failure = Failure::NotConverged;
+        return;
+    }
+    k.deltaP = x * k.p1;
+}
+
+void SolveBore(Solution& s)
+{
+    Case& k = s.figures;
+    const PipeTerms pipe(k.pipe);
+    const double re = ReynoldsOf(k.massFlow, k.viscosity, k.pipe);
+    const double x = k.compressible ? k.deltaP / k.p1 : 0.0;
+    // C ε β² ÷ √(1 − β⁴) = q_m ÷ (π/4 D² √(2 Δp ρ1)); the left side rises with β from 0 to
+    // infinity.
+    const double t = k.massFlow / (Pi / 4.0 * k.pipe * k.pipe * std::sqrt(2.0 * k.deltaP * k.density));
+    const auto f = [&](double b) {
+        const BetaTerms terms(pipe, b);
+        const double epsilon = k.compressible ? EpsilonAt(ExpansibilityTerm(b), x, k.kappa) : 1.0;
+        return terms.C(re) * epsilon * b * b * terms.E() - t;
+    };
+    // First guess with C = 0.6 and the ε of β = 0.5: X = β² ÷ √(1 − β⁴) gives
+    // β⁴ = X² ÷ (1 + X²).
+    const double eps0 = k.compressible ? EpsilonAt(ExpansibilityTerm(0.5), x, k.kappa) : 1.0;
+    const double x0 = t / (0.6 * eps0);
+    double lo = std::pow(x0 * x0 / (1.0 + x0 * x0), 0.25);
+    if (!(lo > 0) || !(lo < 1)) {
+        s.failure = Failure::NoBracket;
+        return;
+    }
+    double hi = lo, flo = f(lo), fhi = flo;
+    s.evaluations = 1;
+    // A small first step, so that a good guess gives a narrow bracket.
+    if (flo < 0) {
+        hi = std::min(lo * 1.01, 1.0 - (1.0 - lo) * 0.5);
+        fhi = f(hi);
+    } else {
+        lo = hi * 0.99;
+        flo = f(lo);
+    }
+    ++s.evaluations;
+    const auto up = [](double& b) {
+        b = 1.0 - (1.0 - b) * 0.5;
+        return b < 1.0;
+    };
+    const auto down = [](double& b) {
+        b *= 0.5;
+        return b > 0;
+    };
+    double b;
+    if (!Bracket(f, lo, hi, flo, fhi, up, down, s.evaluations)) {
+        s.failure = Failure::NoBracket;
+        return;
+    }
+    if (!FindRoot(f, lo, hi, flo, fhi, s.evaluations, b)) {
+        s.failure = Failure::NotConverged;
+        return;
+    }
+    k.bore = b * k.pipe;
+}
+
+// The figures the unknown needs are positive and finite, and a known bore lies inside the pipe.
+bool InputsValid(const Case& k, Unknown unknown)
+{
+    if (!Positive(k.pipe) || !Positive(k.density) || !Positive(k.viscosity))
+        return false;
+    if (k.compressible && (!Positive(k.p1) || !Positive(k.kappa)))
+        return false;
+    if (unknown != Unknown::Bore && (!Positive(k.bore) || k.bore >= k.pipe))
+        return false;
+    if (unknown != Unknown::DeltaP && !Positive(k.deltaP))
+        return false;
+    return unknown == Unknown::MassFlow || Positive(k.massFlow);
+}
+
+void FillLimits(Solution& s)
+{
+    const Case& k = s.figures;
+    const double boreMm = k.bore * 1000.0, pipeMm = k.pipe * 1000.0;
+    const auto set = [&](LimitId id, double value, double bound, bool atLeast, bool applies) {
+        Limit& l = s.limits[std::size_t(id)];
+        l.id = id;
+        l.applies = applies;
+        l.value = value;
+        l.bound = bound;
+        l.met = !applies || (atLeast ? value >= bound : value <= bound);
+    };
+    set(LimitId::BoreMin, boreMm, 12.5, true, true);
+    set(LimitId::PipeMin, pipeMm, 50.0, true, true);
+    set(LimitId::PipeMax, pipeMm, 1000.0, false, true);
+    set(LimitId::BetaMin, s.beta, 0.1, true, true);
+    set(LimitId::BetaMax, s.beta, 0.75, false, true);
+    set(LimitId::ReynoldsMin, s.reynolds, 5000.0, true, true);
+    set(LimitId::ReynoldsBeta, s.reynolds, 170.0 * s.beta * s.beta * pipeMm, true, true);
+    const double ratio = k.compressible ? (k.p1 - k.deltaP) / k.p1 : 1.0;
+    set(LimitId::PressureRatio, ratio, 0.75, true, k.compressible);
+}
+
+}  // namespace
+
+QString FailureText(Failure failure)
+{
+    switch (failure) {
+    case Failure::None: return {};
+    case Failure::BadInput: return QStringLiteral("A figure the calculation needs is missing or not above 0.");
+    case Failure::DeltaPAtP1: return QStringLiteral("The differential pressure is not below the upstream pressure.");
+    case Failure::FlowTooHigh:
+        return QStringLiteral("No differential pressure below the upstream pressure carries this flow.");
+    case Failure::NoBracket: return QStringLiteral("The flow equation has no solution for these figures.");
+    case Failure::NotConverged: return QStringLiteral("The solution could not be narrowed down.");
+    }
+    return {};
+}
+
+QString LimitText(LimitId id)
+{
+    switch (id) {
+    case LimitId::BoreMin: return QStringLiteral("d >= 12.5 mm");
+    case LimitId::PipeMin: return QStringLiteral("D >= 50 mm");
+    case LimitId::PipeMax: return QStringLiteral("D <= 1000 mm");
+    case LimitId::BetaMin: return QStringLiteral("beta >= 0.1");
+    case LimitId::BetaMax: return QStringLiteral("beta <= 0.75");
+    case LimitId::ReynoldsMin: return QStringLiteral("Re_D >= 5000");
+    case LimitId::ReynoldsBeta: return QStringLiteral("Re_D >= 170 beta^2 D");
+    case LimitId::PressureRatio: return QStringLiteral("p2/p1 >= 0.75");
+    }
+    return {};
+}
+
+bool Solution::AllLimitsMet() const
+{
+    return std::all_of(limits.begin(), limits.end(), [](const Limit& l) { return l.met; });
+}
+
+QString Solution::UnmetLimits() const
+{
+    QStringList unmet;
+    for (const Limit& l : limits)
+        if (!l.met)
+            unmet << LimitText(l.id);
+    return unmet.join(QStringLiteral("; "));
+}
+
+double DischargeCoefficient(double beta, double reynolds, double pipe)
+{
+    return BetaTerms(PipeTerms(pipe), beta).C(reynolds);
+}
+
+double Expansibility(double beta, double deltaP, double p1, double kappa)
+{
+    return EpsilonAt(ExpansibilityTerm(beta), deltaP / p1, kappa);
+}
+
+double MassFlowOf(const Case& k, double c, double epsilon)
+{
+    const double beta = k.bore / k.pipe;
+    const double b4 = beta * beta * beta * beta;
+    return c / std::sqrt(1.0 - b4) * epsilon * Pi / 4.0 * k.bore * k.bore * std::sqrt(2.0 * k.deltaP * k.density);
+}
+
+std::optional<double> DischargeUncertainty(double beta, double pipe, double reynolds)
+{
+    double u;
+    if (beta >= 0.1 && beta < 0.2)
+        u = 0.7 - beta;
+    else if (beta >= 0.2 && beta <= 0.6)
+        u = 0.5;
+    else if (beta > 0.6 && beta <= 0.75)
+        u = 1.667 * beta - 0.5;
+    else
+        return std::nullopt;
+    if (pipe < SmallPipe)
+        u += 0.9 * (0.75 - beta) * (2.8 - pipe / TapDistance);
+    if (beta > 0.5 && reynolds < 10000.0)
+        u += 0.5;
+    return u;
+}
+
+Solution Solve(const Case& input, Unknown unknown)
+{
+    Solution s;
+    s.figures = input;
+    if (!InputsValid(input, unknown))
+        return s;
+    s.failure = Failure::None;
+    if (input.compressible && unknown != Unknown::DeltaP && input.deltaP >= input.p1) {
+        s.failure = Failure::DeltaPAtP1;
+        return s;
+    }
+    switch (unknown) {
+    case Unknown::MassFlow: SolveMassFlow(s); break;
+    case Unknown::DeltaP: SolveDeltaP(s); break;
+    case Unknown::Bore: SolveBore(s); break;
+    }
+    if (!s.solved())
+        return s;
+    const Case& k = s.figures;
+    s.beta = k.bore / k.pipe;
+    s.reynolds = ReynoldsOf(k.massFlow, k.viscosity, k.pipe);
+    s.c = DischargeCoefficient(s.beta, s.reynolds, k.pipe);
+    s.epsilon = k.compressible ? Expansibility(s.beta, k.deltaP, k.p1, k.kappa) : 1.0;
+    s.cUncertainty = DischargeUncertainty(s.beta, k.pipe, s.reynolds);
+    s.epsilonUncertainty = k.compressible ? 3.5 * k.deltaP / (k.kappa * k.p1) : 0.0;
+    FillLimits(s);
+    return s;
+}
+
+}  // namespace borewise::standard

@@ -1,0 +1,216 @@
+// The standard's orifice: each solve against figures worked with mpmath at 50 digits from the
+// same equations (tests/standard/reference.py), the cases without a solution, the limits of
+// use and the uncertainties.
+
+#include "standard/Orifice.h"
+
+#include <QTest>
+
+#include <cmath>
+
+using namespace borewise::standard;
+
+Q_DECLARE_METATYPE(borewise::standard::Case)
+Q_DECLARE_METATYPE(borewise::standard::Unknown)
+Q_DECLARE_METATYPE(borewise::standard::Failure)
+
+namespace {
+
+struct Expected {
+    double massFlow, deltaP, bore, c, epsilon, reynolds;
+};
+
+double RelativeDifference(double a, double b) { return std::fabs(a / b - 1.0); }
+
+}  // namespace
+Q_DECLARE_METATYPE(Expected)
+
+class TestOrifice : public QObject {
+    Q_OBJECT
+
+    double worstResidual_ = 0;
+
+private slots:
+    void solves_data();
+    void solves();
+    void caseWithoutSolution_data();
+    void caseWithoutSolution();
+    void dischargeUncertainty_data();
+    void dischargeUncertainty();
+    void expansibilityUncertainty();
+    void solutionsAgreeAcrossModes();
+    void cleanupTestCase() { qInfo("worst relative residual of the equation: %.3g", worstResidual_); }
+};
+
+void TestOrifice::solves_data()
+{
+    QTest::addColumn<Unknown>("unknown");
+    QTest::addColumn<Case>("input");
+    QTest::addColumn<Expected>("expected");
+    QTest::addColumn<QString>("unmetLimits");
+    const auto Row = [](const char* name, Unknown unknown, Case input, Expected expected, const char* unmet = "") {
+        QTest::newRow(name) << unknown << input << expected << QString::fromLatin1(unmet);
+    };
+    // Case: compressible, D, d, Δp, p1, ρ1, μ, κ, q_m; the unknown's input figure is ignored.
+    Row("liquid flow", Unknown::MassFlow, {false, 0.10226, 0.05113, 25000, 0, 999, 0.001, 1.3, 0},
+        {9.0813070206898735, 25000.0, 0.05113, 0.60593324861315403, 1.0, 113071.37900081568});
+    Row("liquid dp", Unknown::DeltaP, {false, 0.20272, 0.121632, 30000, 0, 999, 0.001, 1.3, 30},
+        {30.0, 7850.3125989442278, 0.121632, 0.60821048316242591, 1.0, 188423.37382623757});
+    Row("liquid bore", Unknown::Bore, {false, 0.10226, 0, 50000, 0, 999, 0.001, 1.3, 10},
+        {10.0, 50000.0, 0.045488842158224576, 0.60345388818595542, 1.0, 124510.02784423652});
+    Row("steam flow", Unknown::MassFlow, {true, 0.15405, 0.06162, 20000, 1100000, 5.64, 0.000015, 1.3, 0},
+        {0.85778411854576018, 20000.0, 0.06162, 0.60079928972170125, 0.9949801379275937, 472645.0981621796});
+    Row("steam dp", Unknown::DeltaP, {true, 0.15405, 0.06162, 20000, 1100000, 5.64, 0.000015, 1.3, 1.2},
+        {1.2, 39557.373603362696, 0.06162, 0.60060778279364187, 0.99005058433960788, 661208.46205006826});
+    Row("steam bore", Unknown::Bore, {true, 0.15405, 0, 30000, 1100000, 5.64, 0.000015, 1.3, 2},
+        {2.0, 30000.0, 0.083548040165287031, 0.60421428136096083, 0.99200029957847624, 1102014.1034167804});
+    Row("gas flow small pipe", Unknown::MassFlow, {true, 0.0525, 0.0315, 10000, 500000, 5.8, 0.000011, 1.3, 0},
+        {0.17220770774517121, 10000.0, 0.0315, 0.60905677477487181, 0.99383494930278679, 379673.87603350259});
+    Row("gas dp beta 0.2", Unknown::DeltaP, {true, 0.0525, 0.0105, 10000, 500000, 5.8, 0.000011, 1.3, 0.01},
+        {0.01, 3163.0788228820535, 0.0105, 0.60345328779162413, 0.99828868112386816, 22047.438004072081},
+        "d >= 12.5 mm");
+    Row("gas bore beta near 0.75", Unknown::Bore, {true, 0.3, 0, 40000, 800000, 9.3, 0.000011, 1.4, 25},
+        {25.0, 40000.0, 0.22784933936259474, 0.59213627620540005, 0.98060414412123352, 9645754.1267815355},
+        "beta <= 0.75");
+    Row("liquid beta 0.1", Unknown::MassFlow, {false, 0.2, 0.0202, 60000, 0, 850, 0.002, 1.3, 0},
+        {1.9419181486798849, 60000.0, 0.0202, 0.59995077243032733, 1.0, 6181.3174488453164});
+    Row("liquid low Re", Unknown::MassFlow, {false, 0.05, 0.025, 2000, 0, 900, 0.01, 1.3, 0},
+        {0.63302795864805324, 2000.0, 0.025, 0.65809316593249454, 1.0, 1611.9924597473534},
+        "Re_D >= 5000; Re_D >= 170 beta^2 D");
+    Row("gas p2/p1 0.65", Unknown::MassFlow, {true, 0.1, 0.06, 70000, 200000, 2.3, 0.000011, 1.3, 0},
+        {0.92448210964672909, 70000.0, 0.06, 0.60589905028286983, 0.88723233795515141, 1070079.2549112764},
+        "p2/p1 >= 0.75");
+    Row("gas dp p2/p1 0.4", Unknown::DeltaP, {true, 0.1, 0.06, 100000, 200000, 2.3, 0.000011, 1.3, 1.09},
+        {1.09, 121016.80130478922, 0.06, 0.60570962184552013, 0.79584287735381889, 1261664.6397830248},
+        "p2/p1 >= 0.75");
+    Row("steam beta 0.6", Unknown::DeltaP, {true, 0.1, 0.06, 50000, 400000, 2.2, 0.000015, 1.3, 0.5},
+        {0.5, 17232.608265085368, 0.06, 0.60723560073687322, 0.98668378707533649, 424413.18157838756});
+}
+
+void TestOrifice::solves()
+{
+    QFETCH(Unknown, unknown);
+    QFETCH(Case, input);
+    QFETCH(Expected, expected);
+    QFETCH(QString, unmetLimits);
+
+    const Solution s = Solve(input, unknown);
+    QVERIFY2(s.solved(), qPrintable(FailureText(s.failure)));
+    constexpr double Digits = 1e-10;
+    QVERIFY(RelativeDifference(s.figures.massFlow, expected.massFlow) < Digits);
+    QVERIFY(RelativeDifference(s.figures.deltaP, expected.deltaP) < Digits);
+    QVERIFY(RelativeDifference(s.figures.bore, expected.bore) < Digits);
+    QVERIFY(RelativeDifference(s.c, expected.c) < Digits);
+    QVERIFY(RelativeDifference(s.epsilon, expected.epsilon) < Digits);
+    QVERIFY(RelativeDifference(s.reynolds, expected.reynolds) < Digits);
+    QCOMPARE(s.beta, s.figures.bore / s.figures.pipe);
+    // The solution satisfies the equation on its own figures.
+    const double residual = RelativeDifference(MassFlowOf(s.figures, s.c, s.epsilon), s.figures.massFlow);
+    worstResidual_ = std::max(worstResidual_, residual);
+    QVERIFY2(residual < 1e-11, qPrintable(QString::number(residual)));
+    QCOMPARE(s.UnmetLimits(), unmetLimits);
+    QCOMPARE(s.AllLimitsMet(), unmetLimits.isEmpty());
+}
+
+void TestOrifice::caseWithoutSolution_data()
+{
+    QTest::addColumn<Unknown>("unknown");
+    QTest::addColumn<Case>("input");
+    QTest::addColumn<Failure>("failure");
+    const Case gas{true, 0.1, 0.06, 50000, 200000, 2.3, 0.000011, 1.3, 0.5};
+    Case flowTooHigh = gas;
+    flowTooHigh.massFlow = 5.0;
+    Case atP1 = gas;
+    atP1.deltaP = 200000;
+    Case boreOutsidePipe = gas;
+    boreOutsidePipe.bore = 0.1;
+    Case noViscosity = gas;
+    noViscosity.viscosity = 0;
+    Case noP1 = gas;
+    noP1.p1 = std::nan("");
+    QTest::newRow("dp mode: more flow than the largest ε√Δp carries")
+        << Unknown::DeltaP << flowTooHigh << Failure::FlowTooHigh;
+    QTest::newRow("flow mode: Δp equal to p1") << Unknown::MassFlow << atP1 << Failure::DeltaPAtP1;
+    QTest::newRow("bore mode: Δp equal to p1") << Unknown::Bore << atP1 << Failure::DeltaPAtP1;
+    QTest::newRow("bore as wide as the pipe") << Unknown::MassFlow << boreOutsidePipe << Failure::BadInput;
+    QTest::newRow("no viscosity") << Unknown::DeltaP << noViscosity << Failure::BadInput;
+    QTest::newRow("p1 not a number") << Unknown::Bore << noP1 << Failure::BadInput;
+}
+
+void TestOrifice::caseWithoutSolution()
+{
+    QFETCH(Unknown, unknown);
+    QFETCH(Case, input);
+    QFETCH(Failure, failure);
+    const Solution s = Solve(input, unknown);
+    QVERIFY(!s.solved());
+    QCOMPARE(s.failure, failure);
+    QVERIFY(!FailureText(s.failure).isEmpty());
+    // The unknown keeps the input's figure: no value is made up for it.
+    QCOMPARE(s.figures.massFlow, input.massFlow);
+    QCOMPARE(s.figures.deltaP, input.deltaP);
+    QCOMPARE(s.figures.bore, input.bore);
+}
+
+void TestOrifice::dischargeUncertainty_data()
+{
+    QTest::addColumn<double>("beta");
+    QTest::addColumn<double>("pipe");
+    QTest::addColumn<double>("reynolds");
+    QTest::addColumn<double>("expected");  // %, or -1 for none
+    QTest::newRow("beta 0.15") << 0.15 << 0.1 << 1e6 << 0.55;
+    QTest::newRow("beta 0.2") << 0.2 << 0.1 << 1e6 << 0.5;
+    QTest::newRow("beta 0.6") << 0.6 << 0.1 << 1e6 << 0.5;
+    QTest::newRow("beta 0.7") << 0.7 << 0.1 << 1e6 << 1.667 * 0.7 - 0.5;
+    QTest::newRow("beta 0.7, Re below 10000") << 0.7 << 0.1 << 9999.0 << 1.667 * 0.7;
+    QTest::newRow("beta 0.5, Re below 10000") << 0.5 << 0.1 << 9999.0 << 0.5;
+    QTest::newRow("small pipe") << 0.6 << 0.0525 << 1e6 << 0.5 + 0.9 * 0.15 * (2.8 - 52.5 / 25.4);
+    QTest::newRow("pipe of 71.12 mm") << 0.6 << 0.07112 << 1e6 << 0.5;
+    QTest::newRow("beta below 0.1") << 0.099 << 0.1 << 1e6 << -1.0;
+    QTest::newRow("beta above 0.75") << 0.751 << 0.1 << 1e6 << -1.0;
+}
+
+void TestOrifice::dischargeUncertainty()
+{
+    QFETCH(double, beta);
+    QFETCH(double, pipe);
+    QFETCH(double, reynolds);
+    QFETCH(double, expected);
+    const std::optional<double> u = DischargeUncertainty(beta, pipe, reynolds);
+    QCOMPARE(u.has_value(), expected >= 0);
+    if (u)
+        QVERIFY(std::fabs(*u - expected) < 1e-12);
+}
+
+void TestOrifice::expansibilityUncertainty()
+{
+    const Solution gas = Solve({true, 0.1, 0.06, 70000, 200000, 2.3, 0.000011, 1.3, 0}, Unknown::MassFlow);
+    QVERIFY(std::fabs(gas.epsilonUncertainty - 3.5 * 70000 / (1.3 * 200000)) < 1e-12);
+    const Solution liquid = Solve({false, 0.1, 0.06, 70000, 0, 999, 0.001, 1.3, 0}, Unknown::MassFlow);
+    QCOMPARE(liquid.epsilon, 1.0);
+    QCOMPARE(liquid.epsilonUncertainty, 0.0);
+    QVERIFY(!liquid.limits[std::size_t(LimitId::PressureRatio)].applies);
+}
+
+// A flow solved from Δp and d gives back that Δp and that d in the other two modes.
+void TestOrifice::solutionsAgreeAcrossModes()
+{
+    for (const Case& input : {Case{true, 0.3, 0.21, 90000, 300000, 3.1, 0.000011, 1.4, 0},
+                              Case{false, 0.06, 0.015, 100000, 0, 1100, 0.03, 1.3, 0}}) {
+        const Solution flow = Solve(input, Unknown::MassFlow);
+        QVERIFY(flow.solved());
+        Case dpCase = flow.figures;
+        dpCase.deltaP = 1;
+        const Solution dp = Solve(dpCase, Unknown::DeltaP);
+        QVERIFY(dp.solved());
+        QVERIFY(RelativeDifference(dp.figures.deltaP, input.deltaP) < 1e-11);
+        Case boreCase = flow.figures;
+        boreCase.bore = 0;
+        const Solution bore = Solve(boreCase, Unknown::Bore);
+        QVERIFY(bore.solved());
+        QVERIFY(RelativeDifference(bore.figures.bore, input.bore) < 1e-11);
+    }
+}
+
+QTEST_GUILESS_MAIN(TestOrifice)
+#include "TestOrifice.moc"
