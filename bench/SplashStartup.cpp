@@ -7,7 +7,7 @@
 #include "ui/DialogFont.h"
 #include "ui/QtPlatform.h"
 #include "ui/StartUp.h"
-#include "ui/frmSplash.h"
+#include "ui/frmSplashView.h"
 
 #include <QApplication>
 

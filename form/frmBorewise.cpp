@@ -1,7 +1,7 @@
-// Start-up, the entry points the window, the batch tool and the tests call, and the dispatch
-// of changes and clicks to their handlers. The handlers live beside this file, one file per
-// part of the window: frmBorewiseFluidPanel.cpp, frmBorewiseUnits.cpp, frmBorewisePipe.cpp and
-// frmBorewiseModes.cpp.
+// Start-up, the entry points the window, the batch tool and the tests call, the look-ups, and
+// the dispatch of changes and clicks to their handlers. The handlers live beside this file, one
+// file per part of the window: frmBorewise_FluidPanel.cpp, frmBorewise_Units.cpp,
+// frmBorewise_Pipe.cpp, frmBorewise_Modes.cpp and frmBorewise_Print.cpp.
 
 #include "form/frmBorewise.h"
 
@@ -9,6 +9,8 @@
 #include "core/Messages.h"
 #include "core/Numbers.h"
 #include "form/Layout.h"
+
+#include <algorithm>
 
 namespace borewise {
 
@@ -19,6 +21,20 @@ PrintPlatform& NoPrinting()
 {
     static PrintPlatform none;
     return none;
+}
+
+template <typename T>
+T* FindKind(frmBorewise& form, ControlId id, std::initializer_list<Kind> kinds)
+{
+    Control* c = form.Find(id);
+    const ControlDesign* d = AnyDesign(id);
+    if (!c || !d)
+        return nullptr;
+    for (Kind k : kinds) {
+        if (d->kind == k)
+            return static_cast<T*>(c);
+    }
+    return nullptr;
 }
 
 }  // namespace
@@ -176,6 +192,35 @@ void frmBorewise::Type(QStringView keys)
     }
 }
 
+void frmBorewise::UserEdit(TextField& field, const QString& text, int caret)
+{
+    if (field.locked)
+        return;
+    // The typing limit holds for a pasted or dropped text as for typed keys; what lies beyond
+    // it is left out, and the data checks judge the rest.
+    const QString kept = field.maxLength > 0 ? text.left(field.maxLength) : text;
+    field.selStart = caret < 0 ? int(kept.size()) : std::min(caret, int(kept.size()));
+    field.selLength = 0;
+    SetText(field, kept);
+    if (field.text != kept) {
+        field.selStart = int(field.text.size());
+        field.selLength = 0;
+    }
+}
+
+void frmBorewise::SetSelection(TextField& field, int selStart, int selLength)
+{
+    const int size = int(field.text.size());
+    field.selStart = std::clamp(selStart, 0, size);
+    field.selLength = std::clamp(selLength, 0, size - field.selStart);
+}
+
+void frmBorewise::EditComboText(ComboBox& combo, const QString& text)
+{
+    if (!combo.editable)
+        return;
+    combo.editText = text == combo.Text() ? QString() : text;
+}
 
 Control* frmBorewise::Find(ControlId id)
 {
@@ -200,6 +245,10 @@ OptionButton* frmBorewise::FindOption(ControlId id)
                ? static_cast<OptionButton*>(Find(id))
                : nullptr;
 }
+
+Label* frmBorewise::FindLabel(ControlId id) { return FindKind<Label>(*this, id, {Kind::Label}); }
+Frame* frmBorewise::FindFrame(ControlId id) { return FindKind<Frame>(*this, id, {Kind::Frame}); }
+Button* frmBorewise::FindButton(ControlId id) { return FindKind<Button>(*this, id, {Kind::Button, Kind::Menu}); }
 
 bool frmBorewise::EffectivelyVisible(ControlId id)
 {
@@ -368,5 +417,14 @@ int frmBorewise::NumericField_KeyPress(TextField& field, int key)
 
 void frmBorewise::cmdExit_Click() { ProgramExit(*this, platform_); }
 void frmBorewise::mnuExit_Click() { ProgramExit(*this, platform_); }
+
+void frmBorewise::mnuAbout_Click() { platform_.ShowAbout(); }
+
+void frmBorewise::Form_Unload() { platform_.ExitProgram(0); }
+
+void frmBorewise::LogoNotLoaded()
+{
+    pictureNotices.Tell(platform_, {logoPath});
+}
 
 }  // namespace borewise

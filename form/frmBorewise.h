@@ -58,7 +58,6 @@ public:
     TextField* FindText(ControlId id);
     ComboBox* FindCombo(ControlId id);
     OptionButton* FindOption(ControlId id);
-    // form/frmBorewise_Face.cpp: what the Qt window needs beyond the handlers.
     Label* FindLabel(ControlId id);
     Frame* FindFrame(ControlId id);
     Button* FindButton(ControlId id);  // buttons and menu items

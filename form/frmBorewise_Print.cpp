@@ -31,6 +31,18 @@ const QString LineBreak = QStringLiteral("\n\r");
 
 }  // namespace
 
+void frmBorewise::cmdPrint_Click()
+{
+    if (cmdPrint.enabled)
+        PrintReport();
+}
+
+void frmBorewise::mnuPrint_Click()
+{
+    if (mnuPrint.enabled)
+        PrintReport();
+}
+
 bool frmBorewise::AskCustomerLines()
 {
     frmCustInfo dialog(*this);

@@ -1,8 +1,8 @@
 #pragma once
 // The printed report as data: the steps a printer is given, in order (font changes, the origin,
 // the current position, the logo, text with or without ending the line), built from the main
-// window's state and the print date. Nothing here draws: report/ReportPainter.h turns the
-// steps into a page, and tests read the lines without pixels.
+// window's state and the print date. Nothing here draws: report/painter/ReportPainter.h turns
+// the steps into a page, and tests read the lines without pixels.
 //
 // Positions are in layout units of 1/1440 inch, relative to the top-left corner of the text
 // area; each text step starts where the previous one left the current position.

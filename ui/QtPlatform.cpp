@@ -1,7 +1,7 @@
 #include "ui/QtPlatform.h"
 
 #include "report/painter/ReportPainter.h"
-#include "ui/AboutBox.h"
+#include "ui/AboutBoxView.h"
 #include "ui/frmCustInfoDialog.h"
 
 #include <QApplication>

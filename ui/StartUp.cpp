@@ -3,7 +3,7 @@
 #include "form/frmBorewise.h"
 #include "ui/QtPlatform.h"
 #include "ui/frmBorewiseView.h"
-#include "ui/frmSplash.h"
+#include "ui/frmSplashView.h"
 
 #include <QDir>
 

@@ -3,8 +3,9 @@
 // control, objectName = the control's name), feeds every user action to the window model's
 // entry point and then shows the model again; it decides nothing itself.
 //
-// Files: frmBorewiseView.cpp builds the widgets and runs start-up, Refresh.cpp writes the
-// model into the widgets, EventRouter.cpp is the one place that listens to the widgets.
+// Files: frmBorewiseView.cpp builds the widgets and runs start-up, frmBorewiseView_Refresh.cpp
+// writes the model into the widgets, frmBorewiseView_Events.cpp is the one place that listens to
+// the widgets.
 
 #include "core/CalculatorState.h"
 #include "form/Layout.h"
@@ -46,7 +47,7 @@ public:
     const QImage& Logo() const { return logo_; }
 
     // Writes the model's state into every widget that differs, with the widgets' signals
-    // blocked (Refresh.cpp).
+    // blocked (frmBorewiseView_Refresh.cpp).
     void Refresh();
 
 protected:

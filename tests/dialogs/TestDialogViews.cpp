@@ -6,12 +6,12 @@
 #include "form/Pictures.h"
 #include "form/frmBorewise.h"
 #include "tests/support/FakePlatform.h"
-#include "ui/AboutBox.h"
+#include "ui/AboutBoxView.h"
 #include "ui/DialogFont.h"
 #include "ui/QtPlatform.h"
 #include "ui/StartUp.h"
 #include "ui/frmBorewiseView.h"
-#include "ui/frmSplash.h"
+#include "ui/frmSplashView.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,4 +1,4 @@
-#include "ui/frmSplash.h"
+#include "ui/frmSplashView.h"
 
 #include "form/DialogLayout.h"
 #include "form/Pictures.h"

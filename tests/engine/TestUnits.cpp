@@ -1,7 +1,7 @@
 // The unit lists (rows, factor texts, the rows each flow type selects) and the pipe schedule
 // table (nominal size rows, schedule rows in every pipe ID unit, the user-entered row).
 
-#include "tests/core/CoreTest.h"
+#include "tests/engine/EngineTest.h"
 #include "units/PipeSchedule.h"
 #include "units/UnitCatalogues.h"
 

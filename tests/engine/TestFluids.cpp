@@ -5,7 +5,7 @@
 #include "fluids/DataChecks.h"
 #include "fluids/FluidProperties.h"
 #include "fluids/SteamTable.h"
-#include "tests/core/CoreTest.h"
+#include "tests/engine/EngineTest.h"
 
 #include <QTest>
 

@@ -11,7 +11,7 @@ using namespace borewise;
 using namespace borewise::test;
 using namespace Qt::StringLiterals;
 
-class TestFormFace : public QObject {
+class TestFormEntryPoints : public QObject {
     Q_OBJECT
 private slots:
     void userEdit_data();
@@ -26,7 +26,7 @@ private slots:
     void windowDesign();
 };
 
-void TestFormFace::userEdit_data()
+void TestFormEntryPoints::userEdit_data()
 {
     QTest::addColumn<ControlId>("field");
     QTest::addColumn<QString>("edit");
@@ -40,7 +40,7 @@ void TestFormFace::userEdit_data()
     QTest::newRow("empty") << ControlId::txtTf << QString() << 0 << QString() << 0;
 }
 
-void TestFormFace::userEdit()
+void TestFormEntryPoints::userEdit()
 {
     QFETCH(ControlId, field);
     QFETCH(QString, edit);
@@ -59,7 +59,7 @@ void TestFormFace::userEdit()
     QCOMPARE(f.form.recalculations, before + (kept.isEmpty() ? 0 : 1));
 }
 
-void TestFormFace::userEditRunsTheChecks()
+void TestFormEntryPoints::userEditRunsTheChecks()
 {
     FreshForm f;
     frmBorewise& form = f.form;
@@ -89,7 +89,7 @@ void TestFormFace::userEditRunsTheChecks()
     QCOMPARE(form.txtBeta.text, Loc(u"0.40010"));
 }
 
-void TestFormFace::userEditLocked()
+void TestFormEntryPoints::userEditLocked()
 {
     FreshForm f;
     // Beta mode: txtBeta is the locked result field.
@@ -100,7 +100,7 @@ void TestFormFace::userEditLocked()
     QCOMPARE(f.form.recalculations, before);
 }
 
-void TestFormFace::deleteAndCaret()
+void TestFormEntryPoints::deleteAndCaret()
 {
     FreshForm f;
     frmBorewise& form = f.form;
@@ -136,7 +136,7 @@ void TestFormFace::deleteAndCaret()
     QVERIFY(form.txtBeta.text.isEmpty());
 }
 
-void TestFormFace::editComboText()
+void TestFormEntryPoints::editComboText()
 {
     FreshForm f;
     frmBorewise& form = f.form;
@@ -157,7 +157,7 @@ void TestFormFace::editComboText()
     QCOMPARE(form.cboPipeID.ShownText(), form.cboPipeID.Text());
 }
 
-void TestFormFace::lookUps()
+void TestFormEntryPoints::lookUps()
 {
     FakePlatform platform;
     frmBorewise form(platform);
@@ -188,7 +188,7 @@ void TestFormFace::lookUps()
     }
 }
 
-void TestFormFace::printAboutClose()
+void TestFormEntryPoints::printAboutClose()
 {
     FreshForm f;
     frmBorewise& form = f.form;
@@ -210,7 +210,7 @@ void TestFormFace::printAboutClose()
     QVERIFY(f.platform.boxes.isEmpty());  // no exit question
 }
 
-void TestFormFace::logoToldOnce()
+void TestFormEntryPoints::logoToldOnce()
 {
     FreshForm f;
     f.form.LogoNotLoaded();
@@ -220,7 +220,7 @@ void TestFormFace::logoToldOnce()
     QVERIFY(f.form.pictureNotices.Told(f.form.logoPath));
 }
 
-void TestFormFace::windowDesign()
+void TestFormEntryPoints::windowDesign()
 {
     const ControlDesign* tab = AnyDesign(ControlId::tabOrifice);
     QVERIFY(tab && tab->kind == Kind::Tab);
@@ -248,5 +248,5 @@ void TestFormFace::windowDesign()
     QVERIFY(AccessibleName(ControlId::fraSG).isEmpty());
 }
 
-QTEST_MAIN(TestFormFace)
-#include "TestFormFace.moc"
+QTEST_MAIN(TestFormEntryPoints)
+#include "TestFormEntryPoints.moc"

@@ -1,4 +1,4 @@
-#include "ui/AboutBox.h"
+#include "ui/AboutBoxView.h"
 
 #include "core/Platform.h"
 #include "form/DialogLayout.h"

@@ -8,7 +8,7 @@
 
 #include "calc/Calculations.h"
 #include "fluids/DataChecks.h"
-#include "tests/core/CoreTest.h"
+#include "tests/engine/EngineTest.h"
 
 #include <QTest>
 

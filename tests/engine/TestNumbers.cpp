@@ -5,7 +5,7 @@
 
 #include "core/Messages.h"
 #include "core/Numbers.h"
-#include "tests/core/CoreTest.h"
+#include "tests/engine/EngineTest.h"
 
 #include <QLocale>
 #include <QRandomGenerator>

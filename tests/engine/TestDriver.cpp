@@ -3,7 +3,7 @@
 // states that end the program.
 
 #include "calc/Calculations.h"
-#include "tests/core/CoreTest.h"
+#include "tests/engine/EngineTest.h"
 
 #include <QTest>
 
