@@ -394,7 +394,7 @@ bool EnterRow(frmBorewise& form, BatchPlatform& platform, const Cells& cells, co
     entry.Write(Column::density, form.txtDensity, densityUsed);
     entry.Write(Column::temperature, form.txtTf, gas);
     entry.Write(Column::pressure, form.txtPf, steam || gas);
-    entry.Write(Column::gas_sg, form.txtGasSGb, gas);
+    entry.Write(Column::gas_sg, form.txtGasSGb, gas && form.fraGasSG.visible);
     entry.Write(Column::zf, form.txtZf, gas && form.txtZf.visible);
     entry.NoFocus();
     return true;

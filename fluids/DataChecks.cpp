@@ -96,11 +96,12 @@ QString FocusPressure(const CalculatorState& state, const QString& name)
     return PressureRule(state, value, name, true);
 }
 
-// The field with the focus, when it is one of `fields` and holds text.
+// The field with the focus, when it is one of `fields` (a null entry stands for a field not
+// asked for) and holds text.
 const TextField* FocusedField(const CalculatorState& state, std::initializer_list<const TextField*> fields)
 {
     for (const TextField* f : fields) {
-        if (f->id == state.focus && !f->text.isEmpty())
+        if (f && f->id == state.focus && !f->text.isEmpty())
             return f;
     }
     return nullptr;
@@ -203,9 +204,13 @@ Check DataChkGas(CalculatorState& state, Platform& platform)
     const QString sgName = QStringLiteral("Base Specific Gravity");
     const char* zfName = state.optCompDensity.value ? "Density" : "Zf";
     const bool zfShown = state.txtZf.visible;
-    const bool sgShown = state.txtGasSGb.visible;
+    // The base gravity is asked for only while the user can see it: a mass flow unit with the
+    // operating density hides its frame, and the mass flow then comes from that density alone.
+    // A gravity typed before the frame was hidden is left out of the check and of the state.
+    const bool sgShown = state.txtGasSGb.visible && state.fraGasSG.visible;
+    const TextField* const sgField = sgShown ? &state.txtGasSGb : nullptr;
 
-    if (const TextField* f = FocusedField(state, {&state.txtTf, &state.txtPf, &state.txtGasSGb, &state.txtZf})) {
+    if (const TextField* f = FocusedField(state, {&state.txtTf, &state.txtPf, sgField, &state.txtZf})) {
         if (f == &state.txtTf)
             state.Msg = IsNumeric(f->text) ? QString() : QStringLiteral("Non-Numeric Op. Temperature");
         else if (f == &state.txtPf)
@@ -216,7 +221,7 @@ Check DataChkGas(CalculatorState& state, Platform& platform)
     if (state.Msg.isEmpty()) {
         state.Msg = CompletenessAndNumeric({{&state.txtTf, "Op. Temperature"},
                                             {&state.txtPf, "Op. Pressure"},
-                                            {sgShown ? &state.txtGasSGb : nullptr, "Base Specific Gravity"},
+                                            {sgField, "Base Specific Gravity"},
                                             {zfShown ? &state.txtZf : nullptr, zfName}});
         if (state.Msg.isEmpty()) {
             if (sgShown && ToSingle(state.txtGasSGb.text) <= 0)
@@ -233,7 +238,8 @@ Check DataChkGas(CalculatorState& state, Platform& platform)
         const float temperature = ToSingle(state.txtTf.text);
         state.Tf = state.optDegC.value ? TempConvert(temperature, QStringLiteral("C"), state, platform) : temperature;
         state.Tb = 60.0f;
-        state.SGb = ToSingle(state.txtGasSGb.text);
+        if (sgShown)
+            state.SGb = ToSingle(state.txtGasSGb.text);
         state.Pf = Sng(double(ToSingle(state.txtPf.text)) * PressureFactor(state));
         state.Patm = Atmosphere();
         if (state.optCompDensity.value)

@@ -15,7 +15,8 @@ namespace borewise {
 Check DataChkLiquid(CalculatorState& state);
 // Writes Density (lb/ft³), Pf (psi, gauge or absolute as entered) and Patm.
 Check DataChkSteam(CalculatorState& state);
-// Writes Tf (°F), Tb, SGb, Pf, Patm, and Density or Zf for the selected correction.
+// Writes Tf (°F), Tb, SGb while txtGasSGb is shown in its frame, Pf, Patm, and Density or Zf
+// for the selected correction.
 Check DataChkGas(CalculatorState& state, Platform& platform);
 
 }  // namespace borewise

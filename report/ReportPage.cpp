@@ -139,7 +139,9 @@ void FluidLines(PageBuilder& b)
         b.ValueLine(QStringLiteral("Operating Temperature"), b.Value(s.txtTf, 2),
                     QStringLiteral(" Deg ") + (s.optDegC.value ? u'C' : u'F'));
         b.ValueLine(QStringLiteral("Operating Pressure"), b.Value(s.txtPf, 2), PressureSuffix(s));
-        if (s.txtGasSGb.visible)
+        // Printed only while the field is on screen: a mass flow unit with the operating density
+        // hides its frame, and the base gravity then takes no part in the result.
+        if (s.txtGasSGb.visible && s.fraGasSG.visible)
             b.ValueLine(QStringLiteral("Base Specific Gravity"), b.Value(s.txtGasSGb, 2));
         b.Print(QStringLiteral("Compressibility Factor:"));
         if (s.optCompCorrNone.value)

@@ -104,7 +104,7 @@ inline Controls ControlsOf(CalculatorState& s)
 
 // Sets up `s` from a settings text (see the top of this file). Besides controls it knows:
 //   focus=txtPf        the control with the keyboard focus
-//   hide=txtSGb        a field that is not visible
+//   hide=txtSGb        a field that is not visible (or hide=fraGasSG, the frame of the gas gravity)
 //   noMode             no calculation mode selected
 //   pipe=10/2          nominal size (inch text) and schedule row, in the selected pipe ID unit
 //   pipeUnit=1         the pipe ID unit row, the lists rebuilt for it (give it before pipe=)
@@ -141,6 +141,8 @@ inline void Apply(CalculatorState& s, const QString& settings)
             s.focus = c.fields.value(value)->id;
         } else if (key == u"hide" && c.fields.contains(value)) {
             c.fields.value(value)->visible = false;
+        } else if (key == u"hide" && value == u"fraGasSG") {
+            s.fraGasSG.visible = false;
         } else if (key == u"noMode") {
             s.optCalcFR.value = s.optCalcDP.value = s.optCalcBeta.value = false;
         } else if (key == u"pipeUnit") {

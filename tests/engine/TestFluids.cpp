@@ -387,9 +387,16 @@ void TestFluids::dataChecks_data()
          "Incomplete fluid data (Op. Temperature, Op. Pressure, Base Specific Gravity, Zf)."},
         {"gas: all missing, density", "G", "optCompDensity",
          "Incomplete fluid data (Op. Temperature, Op. Pressure, Base Specific Gravity, Density)."},
-        {"gas: base gravity required with a mass unit", "G",
+        {"gas: base gravity required with a mass unit while its frame is shown", "G",
          "optCompDensity; cboFlowUnit=1; txtTf=60; txtPf=100; txtZf=0.5",
          "Incomplete fluid data (Base Specific Gravity)."},
+        {"gas: hidden gravity frame, gravity not required", "G",
+         "optCompDensity; cboFlowUnit=1; hide=fraGasSG; txtTf=60; txtPf=100; txtZf=0.5", ""},
+        {"gas: hidden gravity frame, a gravity left in it not checked", "G",
+         "optCompDensity; cboFlowUnit=1; hide=fraGasSG; txtTf=60; txtPf=100; txtZf=0.5; txtGasSGb=0; focus=txtGasSGb",
+         ""},
+        {"gas: hidden gravity frame, still missing data named", "G", "optCompDensity; cboFlowUnit=1; hide=fraGasSG",
+         "Incomplete fluid data (Op. Temperature, Op. Pressure, Density)."},
         {"gas: focus, letter in the pressure", "G", "focus=txtPf; txtPf=a", "Non-Numeric Op. Pressure"},
         {"gas: letter in the pressure, focus elsewhere", "G", "txtTf=60; txtPf=a; txtGasSGb=1; focus=txtFlow",
          "Non-Numeric fluid data (Op. Pressure)."},
@@ -476,6 +483,9 @@ void TestFluids::validDataIsStored_data()
     LocaleRows("gas, density in kg/cubic meter", u"G"_s,
                u"optCompDensity; txtZf=4.1; cboZfDensityUnit=1; txtTf=60; txtPf=2; cboPressUnit=3; txtGasSGb=0.6"_s,
                kept, 0.6f, 60.0f, 2 * bar, Sng(double(4.1f) * double(kgPerM3)), kept);
+    LocaleRows("gas, gravity frame hidden: gravity kept", u"G"_s,
+               u"optCompDensity; cboFlowUnit=1; hide=fraGasSG; txtZf=4.1; txtTf=60; txtPf=100; txtGasSGb=0.6"_s,
+               kept, kept, 60.0f, 100.0f, 4.1f, kept);
 }
 
 void TestFluids::validDataIsStored()

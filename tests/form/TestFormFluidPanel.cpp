@@ -27,6 +27,7 @@ private slots:
     void compressibilityWarning_data();
     void compressibilityWarning();
     void compressibilityOptions();
+    void gasMassFlowByDensityNeedsNoBaseSG();
 };
 
 namespace {
@@ -455,6 +456,40 @@ void TestFormFluidPanel::compressibilityOptions()
     QVERIFY(form.fraGasSG.visible);
     QVERIFY(form.fraZfCompWarning.visible);
     QCOMPARE(form.fraZfCompWarning.back, Colour::Red);
+}
+
+// A mass flow with the operating density hides the base gravity, which the mass flow does not
+// use: the hidden field is not asked for, and a value left in it changes nothing.
+void TestFormFluidPanel::gasMassFlowByDensityNeedsNoBaseSG()
+{
+    FreshForm f;
+    frmBorewise& form = f.form;
+    form.Select(form.optCompDensity);
+    form.Select(form.cboFlowUnit, RowOf(form.cboFlowUnit, u"Kilograms"_s));
+    QVERIFY(!form.fraGasSG.visible);
+    TypeInto(form, ControlId::txtFlow, u"3000");
+    TypeInto(form, ControlId::txtDeltaP, u"200");
+    TypeInto(form, ControlId::txtTf, u"20");
+    TypeInto(form, ControlId::txtPf, u"20");
+    TypeInto(form, ControlId::txtZf, u"18");
+    QVERIFY2(!form.txtBeta.text.isEmpty(), qPrintable(form.lblMsg.caption));
+    QVERIFY(!form.lblMsg.caption.contains(u"Base Specific Gravity"_s));
+    const QString beta = form.txtBeta.text, bore = form.txtOriBoreDia.text;
+
+    // A volumetric unit shows the frame again, and the gravity is asked for.
+    form.Select(form.cboFlowUnit, RowOf(form.cboFlowUnit, u"Standard Cubic Feet"_s));
+    QVERIFY(form.fraGasSG.visible);
+    QCOMPARE(form.lblMsg.caption, u"Incomplete fluid data (Base Specific Gravity)."_s);
+    QVERIFY(form.txtBeta.text.isEmpty());
+    TypeInto(form, ControlId::txtGasSGb, u"0");
+    QCOMPARE(form.lblMsg.caption, u"Base Specific Gravity must be greater than 0."_s);
+
+    // Back to the mass unit: the refused gravity left in the hidden field is ignored.
+    form.focus = ControlId::cboFlowUnit;
+    form.Select(form.cboFlowUnit, RowOf(form.cboFlowUnit, u"Kilograms"_s));
+    QVERIFY(!form.fraGasSG.visible);
+    QCOMPARE(form.txtBeta.text, beta);
+    QCOMPARE(form.txtOriBoreDia.text, bore);
 }
 
 QTEST_GUILESS_MAIN(TestFormFluidPanel)

@@ -155,12 +155,15 @@ void TestReportPage::lines_data()
                        Row(u"Operating Pressure"_s, Loc(u"300.00"), u" PSI (absolute)"_s),
                        u"Compressibility Factor:"_s, Row(u"     Zf"_s, Loc(u"0.97310"))}
         << QStringList{base};
-    QTest::newRow("gas: gravity frame hidden, field itself shown: row printed")
+    QTest::newRow("gas: gravity frame hidden by a mass flow with the density: no gravity row")
         << running << Setup(+[](frmBorewise& f) {
                Gas(f);
-               f.fraGasSG.visible = false;
+               f.Select(f.optCompDensity);
+               f.txtZf.text = Loc(u"1.6");
+               f.Select(f.cboFlowUnit, RowOf(f.cboFlowUnit, u"Pounds"_s));
            })
-        << QStringList{Row(base, Loc(u"0.65"))} << QStringList{};
+        << QStringList{Row(u"Operating Pressure"_s, Loc(u"300.00"), u" PSI (gauge)"_s), u"Compressibility Factor:"_s}
+        << QStringList{base};
     QTest::newRow("gas: operating density correction")
         << running << Setup(+[](frmBorewise& f) {
                Gas(f);

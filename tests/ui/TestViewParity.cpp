@@ -148,7 +148,6 @@ public:
         auto* edit = w_.widget<QLineEdit>(id);
         if (!edit->isVisible() || !edit->isEnabled() || edit->isReadOnly()) {
             qInfo("%s: no typing into %s", qPrintable(c_.name), qPrintable(Name(id)));
-            unreachable << Name(id);
             return;
         }
         const QPoint at(5, edit->height() / 2);
@@ -169,11 +168,6 @@ public:
     }
 
 private:
-public:
-    // Fields the row has a value for that a user cannot type into (hidden, disabled, locked).
-    QStringList unreachable;
-
-private:
     ShownWindow& w_;
     const BatchCase& c_;
 };
@@ -182,9 +176,8 @@ enum { Liquid, Steam, Gas };
 enum { FlowMode, DeltaPMode, BetaMode };
 
 // The row entered in the order the batch tool applies it: flow type, mode and options, the
-// units, the pipe, then the values. Returns the fields the row has a value for that the window
-// did not let the user type into.
-QStringList EnterRow(ShownWindow& w, const BatchCase& c)
+// units, the pipe, then the values.
+void EnterRow(ShownWindow& w, const BatchCase& c)
 {
     User user(w, c);
     frmBorewise& form = w.form;
@@ -211,7 +204,7 @@ QStringList EnterRow(ShownWindow& w, const BatchCase& c)
     option(gas, Column::compressibility, {u"none"_s, u"density"_s, u"zf"_s},
            {ControlId::optCompCorrNone, ControlId::optCompDensity, ControlId::optCompZf});
     if (QTest::currentTestFailed())
-        return user.unreachable;
+        return;
 
     user.PickUnit(ControlId::cboFlowUnit, Column::flow_unit);
     user.PickUnit(ControlId::cboTimeUnit, Column::time_unit);
@@ -222,7 +215,7 @@ QStringList EnterRow(ShownWindow& w, const BatchCase& c)
     user.PickUnit(ControlId::cboPipeIDUnit, Column::pipe_id_unit);
     user.PickUnit(ControlId::cboOriBoreUnit, Column::bore_unit);
     if (QTest::currentTestFailed())
-        return user.unreachable;
+        return;
 
     const QString size = CellOf(c, Column::nominal_size).value_or(u"2"_s).trimmed();
     user.Pick(ControlId::cboNomSize, NomSizeIndex(size));
@@ -245,7 +238,7 @@ QStringList EnterRow(ShownWindow& w, const BatchCase& c)
         user.Pick(ControlId::cboPipeID, row);
     }
     if (QTest::currentTestFailed())
-        return user.unreachable;
+        return;
 
     const bool densityUsed = (liquid && form.optSgCalc.value) || (steam && !form.optSteamTbl.value);
     user.Type(ControlId::txtFlow, Column::flow, mode != FlowMode);
@@ -259,7 +252,6 @@ QStringList EnterRow(ShownWindow& w, const BatchCase& c)
     user.Type(ControlId::txtPf, Column::pressure, steam || gas);
     user.Type(ControlId::txtGasSGb, Column::gas_sg, gas);
     user.Type(ControlId::txtZf, Column::zf, gas && form.txtZf.visible);
-    return user.unreachable;
 }
 
 QString ColourName(const QWidget* w)
@@ -370,19 +362,9 @@ void TestViewParity::sameAsBatch()
 {
     QFETCH(const BatchCase*, row);
     ShownWindow w;
-    const QStringList unreachable = EnterRow(w, *row);
+    EnterRow(w, *row);
     if (QTest::currentTestFailed())
         return;
-    if (!unreachable.isEmpty()) {
-        // The batch tool writes into a field the window keeps out of the user's reach (the gas
-        // base gravity, whose frame a mass flow unit with the density correction hides, is still
-        // required): the window asks for it instead of sizing the plate.
-        QVERIFY2(!w.form.lblMsg.caption.isEmpty() && ModeResultField(w.form)->text.isEmpty(),
-                 qPrintable(unreachable.join(u", ")));
-        qInfo("%s: differs from the batch tool, which types into %s", qPrintable(row->name),
-              qPrintable(unreachable.join(u", ")));
-        return;
-    }
     const RowOutput shown = Shown(w, *row), batch = InLocale(row->batch, shown.message);
     QCOMPARE(QString::fromStdString(FormatRow(shown)), QString::fromStdString(FormatRow(batch)));
 }
