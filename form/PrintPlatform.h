@@ -27,7 +27,8 @@ public:
     }
     // Asks where to save the report as a PDF file, proposing `suggestedName`; "" on Cancel.
     virtual QString PdfFileName(const QString& /*suggestedName*/) { return QString(); }
-    // Writes the page into a PDF file; false, with the reason for the user in `error`, on failure.
+    // Writes the page into a PDF file, whole or not at all: false, with the reason for the user
+    // in `error`, on failure, and the file at `path` then as it was.
     virtual bool WritePdf(const ReportPage&, const QString& path, QString& error)
     {
         error = QStringLiteral("The file \"%1\" could not be written.").arg(path);

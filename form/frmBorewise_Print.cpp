@@ -84,17 +84,23 @@ void frmBorewise::mnuSavePdf_Click()
     SaveReportPdf(page, today);
 }
 
+// Until the page is written or the user cancels the file dialog: a failed write says why and
+// offers the file dialog again, at the file that failed, for the same page.
 void frmBorewise::SaveReportPdf(const ReportPage& page, const QDate& today)
 {
-    const QString path = printing_.PdfFileName(ReportPdfName(*this, today));
-    if (path.isEmpty())
-        return;
-    BusyPointer busy(printing_);
-    QString error;
-    if (printing_.WritePdf(page, path, error))
-        return;
-    busy.Restore();
-    platform_.MessageBox(error, QStringLiteral("Save as PDF"), MsgIcon::Exclamation, MsgButtons::Ok);
+    QString proposed = ReportPdfName(*this, today);
+    for (;;) {
+        const QString path = printing_.PdfFileName(proposed);
+        if (path.isEmpty())
+            return;
+        BusyPointer busy(printing_);
+        QString error;
+        if (printing_.WritePdf(page, path, error))
+            return;
+        busy.Restore();
+        platform_.MessageBox(error, QStringLiteral("Save as PDF"), MsgIcon::Exclamation, MsgButtons::Ok);
+        proposed = path;
+    }
 }
 
 }  // namespace borewise

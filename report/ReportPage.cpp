@@ -163,7 +163,7 @@ void HeadingLines(PageBuilder& b, const QString& logoPath)
     b.Step(DrawStep::Kind::MoveOrigin);
     b.Step(DrawStep::Kind::MoveTo, {0, 0});
     b.Step(DrawStep::Kind::Picture, {0, 0}, logoPath);
-    for (int i = 0; i < 3; ++i)
+    for (int i = 0; i < ReportLogoLines; ++i)
         b.Empty();
 
     QString title;

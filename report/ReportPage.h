@@ -34,6 +34,7 @@ struct DrawStep {
         MoveOrigin,  // moves (0, 0) in from the page corner (ReportOrigin)
         MoveTo,      // current position := `at`
         Picture,     // the picture file `text`, top-left corner at the current position, at its own size
+                     // or scaled down to fit the ReportLogoLines lines and the text area's width
         Text,        // `text` at the current position; `endLine` moves to the start of the next line
     };
     Kind kind;
@@ -67,6 +68,9 @@ inline const QString ReportFontName = QStringLiteral("Courier New");
 // Where (0, 0) of the text area is, seen from the page corner, for a page of this size (all in
 // 1/1440 inch): 6 % of the width in from the left and 4.5 % of the height down from the top.
 QPointF ReportOrigin(int pageWidth, int pageHeight);
+
+// The empty lines that leave room for the logo above the title; the logo is drawn to fit them.
+constexpr int ReportLogoLines = 3;
 
 // Lines of the text area start here and the notes begin at this height (1/1440 inch).
 constexpr int ReportNotesTop = 8000;

@@ -1,10 +1,10 @@
 #include "ui/DialogBuilder.h"
 
+#include "report/painter/ReportPainter.h"
 #include "ui/Twips.h"
 
 #include <QFrame>
 #include <QGuiApplication>
-#include <QImageReader>
 #include <QPalette>
 #include <QPushButton>
 #include <QWidget>
@@ -117,10 +117,6 @@ void ShowPicture(QLabel& image, const QImage& picture)
     image.setPixmap(pixmap);
 }
 
-QImage ReadPicture(const QString& path)
-{
-    QImageReader reader(path);
-    return reader.read();
-}
+QImage ReadPicture(const QString& path) { return ReadPictureFile(path); }
 
 }  // namespace borewise::ui

@@ -26,7 +26,8 @@ QHash<QString, QWidget*> BuildDialog(QWidget& window, const DialogDesign& design
 // centred; a null picture leaves the control empty.
 void ShowPicture(QLabel& image, const QImage& picture);
 
-// Reads a picture file; a null image when it is missing or cannot be read.
+// Reads a picture file; a null image when it is missing, not a regular file (a FIFO is never
+// waited on) or cannot be read.
 QImage ReadPicture(const QString& path);
 
 }  // namespace borewise::ui

@@ -99,7 +99,7 @@ void QtPlatform::SetBusyPointer(bool busy)
 
 PrintResult QtPlatform::PrintPage(const ReportPage& page, QString& error)
 {
-    return PrintReportOnDefaultPrinter(page, error);
+    return PrintReportOnDefaultPrinter(page, error, pictures_);
 }
 
 QString QtPlatform::PdfFileName(const QString& suggestedName)
@@ -122,7 +122,7 @@ QString QtPlatform::PdfFileName(const QString& suggestedName)
 
 bool QtPlatform::WritePdf(const ReportPage& page, const QString& path, QString& error)
 {
-    return WriteReportPdf(page, path, error);
+    return WriteReportPdf(page, path, error, nullptr, pictures_);
 }
 
 }  // namespace borewise::ui

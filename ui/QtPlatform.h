@@ -4,6 +4,7 @@
 
 #include "core/Platform.h"
 #include "form/PrintPlatform.h"
+#include "report/painter/ReportPainter.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -32,6 +33,8 @@ public:
     PrintResult PrintPage(const ReportPage& page, QString& error) override;
     QString PdfFileName(const QString& suggestedName) override;
     bool WritePdf(const ReportPage& page, const QString& path, QString& error) override;
+    // The report draws this picture for its picture file instead of reading the file again.
+    void RememberPicture(const QString& path, const QImage& picture) { pictures_.insert(path, picture); }
 
     // The model writes line ends as a line feed followed by a carriage return; a box shows
     // each pair as one line break.
@@ -40,6 +43,7 @@ public:
 private:
     QPointer<QWidget> window_;
     int busyPointers_ = 0;
+    ReportPictures pictures_;
 };
 
 }  // namespace borewise::ui

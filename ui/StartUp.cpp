@@ -46,6 +46,7 @@ void StartUp::HandOver()
     window_ = std::make_unique<frmBorewiseView>(form_);
     platform_.SetWindow(window_.get());
     window_->Load();
+    platform_.RememberPicture(form_.logoPath, window_->Logo());
     // This runs in the start-up window's timer: it goes once the event loop is back.
     splashView_->hide();
     splashView_.release()->deleteLater();

@@ -1,6 +1,7 @@
 #include "ui/frmBorewiseView.h"
 
 #include "form/frmBorewise.h"
+#include "report/painter/ReportPainter.h"
 #include "ui/DialogFont.h"
 #include "ui/FrameBox.h"
 #include "ui/NumericLineEdit.h"
@@ -215,8 +216,7 @@ void frmBorewiseView::SetTabOrder()
 void frmBorewiseView::Load()
 {
     form_.Form_Load();
-    if (!logo_.load(form_.logoPath))
-        logo_ = QImage();
+    logo_ = ReadPictureFile(form_.logoPath);
     if (auto* image = qobject_cast<QLabel*>(Widget(ControlId::imgTarvellLogo)))
         image->setPixmap(QPixmap::fromImage(logo_));
     Refresh();

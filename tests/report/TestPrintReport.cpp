@@ -44,24 +44,28 @@ public:
         error = printerError;
         return printer;
     }
+    // Answers pdfPath once, then the further answers in turn, then Cancel.
     QString PdfFileName(const QString& suggestedName) override
     {
         suggested << suggestedName;
-        return pdfPath;
+        if (suggested.size() == 1)
+            return pdfPath;
+        return laterPdfPaths.isEmpty() ? QString() : laterPdfPaths.takeFirst();
     }
     bool WritePdf(const ReportPage& page, const QString& path, QString& error) override
     {
         pdfs << page.Texts();
         pdfPaths << path;
         error = u"The file could not be written."_s;
-        return pdfWrites;
+        return pdfWrites || path != pdfPath;
     }
 
     std::function<void(frmCustInfo&)> customerDialog;
     PrintResult printer = PrintResult::Printed;
     QString printerError;
     QString pdfPath;
-    bool pdfWrites = true;
+    bool pdfWrites = true;  // false: writing to pdfPath fails
+    QStringList laterPdfPaths;
 
     int dialogs = 0;
     QList<bool> pointer;
@@ -220,8 +224,11 @@ void TestPrintReport::print()
         const QString text = platform.boxes[0].text;
         QVERIFY2(text.startsWith(platform.printerError) && text.contains(u"PDF"_s), qPrintable(text));
         QCOMPARE(platform.boxes[0].buttons, MsgButtons::OkCancel);
-        if (offerAnswer == MsgOk)
+        // A failed write offers the file dialog again, at that file.
+        if (offerAnswer == MsgOk && pdfWrites)
             QCOMPARE(platform.suggested, QStringList{u"Borewise report FE-101 2002-03-05.pdf"_s});
+        else if (offerAnswer == MsgOk)
+            QCOMPARE(platform.suggested, (QStringList{u"Borewise report FE-101 2002-03-05.pdf"_s, pdfPath}));
         else
             QVERIFY(platform.suggested.isEmpty());
     }
@@ -255,6 +262,22 @@ void TestPrintReport::saveAsPdf()
     platform.customerDialog = [](frmCustInfo& d) { Answer(d, Dialog::Cancel); };
     p.form.mnuSavePdf_Click();
     QCOMPARE(platform.suggested.size(), 1);
+
+    // A write that fails says why, then offers the file dialog again, at the file that failed,
+    // for the same page; the second place takes it.
+    platform.customerDialog = [](frmCustInfo& d) { Answer(d, Dialog::Print); };
+    platform.suggested.clear();
+    platform.pdfs.clear();
+    platform.pdfPaths.clear();
+    platform.pdfWrites = false;
+    platform.laterPdfPaths = {u"/home/user/elsewhere.pdf"_s};
+    p.form.mnuSavePdf_Click();
+    QCOMPARE(platform.pdfPaths, (QStringList{u"/home/user/FE-101.pdf"_s, u"/home/user/elsewhere.pdf"_s}));
+    QCOMPARE(platform.suggested.value(1), u"/home/user/FE-101.pdf"_s);
+    QCOMPARE(platform.pdfs.value(1), platform.pdfs.value(0));
+    QCOMPARE(platform.BoxTitles(), QStringList{u"Save as PDF"_s});
+    QCOMPARE(platform.boxes[0].text, u"The file could not be written."_s);
+    QCOMPARE(Window(p.form), before);
 }
 
 void TestPrintReport::disabledDoesNothing()

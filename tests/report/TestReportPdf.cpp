@@ -1,9 +1,11 @@
 // The report drawn into a PDF and read back as text: the columns of the 12-point lines, every
-// line on the one page, the substitute font embedded, the logo; and the printer paths the
-// painter reports as failures.
+// line on the one page, the substitute font embedded, the logo; the printer paths the painter
+// reports as failures; and PDF files that are whole or not there: a full disk, a process ended
+// in the middle of overwriting one.
 
 #include "report/painter/ReportPainter.h"
 #include "tests/form/FormTest.h"
+#include "tests/support/SmallDisk.h"
 
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -11,6 +13,10 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <cerrno>
+#include <csignal>
+#include <cstdlib>
 
 using namespace borewise;
 using namespace borewise::test;
@@ -22,6 +28,8 @@ private slots:
     void realCaseReadBack();
     void missingLogo();
     void failures();
+    void fullDisk();
+    void interruptedOverwrite();
 };
 
 namespace {
@@ -42,6 +50,33 @@ void GasCase(frmBorewise& form)
     form.Cust1 = u"Northfield Water Board"_s;
     form.Cust2 = u"Plant 4, filter gallery"_s;
     form.CustTag = u"FE-101"_s;
+}
+
+ReportPage GasPage()
+{
+    FreshForm fresh;
+    GasCase(fresh.form);
+    return BuildReportPage(fresh.form, fresh.platform, Logo, QDate(2002, 3, 5));
+}
+
+QByteArray Contents(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool IsWholePdf(const QByteArray& bytes) { return bytes.startsWith("%PDF-") && bytes.trimmed().endsWith("%%EOF"); }
+
+// Run as a child of interruptedOverwrite(): writes the report over `path` again and again
+// until a signal ends the process.
+[[noreturn]] void RewriteForever(const QString& path)
+{
+    const ReportPage page = GasPage();
+    for (;;) {
+        QString error;
+        if (!WriteReportPdf(page, path, error))
+            std::exit(3);
+    }
 }
 
 QString Run(const QString& program, const QStringList& args)
@@ -165,5 +200,62 @@ void TestReportPdf::failures()
     QVERIFY(!QFileInfo::exists(path));
 }
 
-QTEST_MAIN(TestReportPdf)
+void TestReportPdf::fullDisk()
+{
+    SmallDisk disk(32);
+    if (!disk.isMounted())
+        QSKIP("mounting a small tmpfs needs root");
+    const ReportPage page = GasPage();
+    const QString path = disk.filePath(u"report.pdf"_s);
+    const QString reason = qt_error_string(ENOSPC);
+    QString error;
+
+    QVERIFY2(!WriteReportPdf(page, path, error), qPrintable(u"reported as written, %1 bytes left"_s.arg(QFileInfo(path).size())));
+    QVERIFY2(error.contains(path) && error.contains(reason), qPrintable(error));
+    QCOMPARE(disk.entries(), QStringList{});
+
+    const QByteArray old = "an older report\n";
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(old) == old.size());
+    }
+    QVERIFY(!WriteReportPdf(page, path, error));
+    QVERIFY2(error.contains(reason), qPrintable(error));
+    QCOMPARE(Contents(path), old);
+    QCOMPARE(disk.entries(), QStringList{u"report.pdf"_s});
+}
+
+// A user ends the program (SIGTERM, or Ctrl+C: SIGINT) while it overwrites a report: the file
+// is the old report or the new one, never a part of one.
+void TestReportPdf::interruptedOverwrite()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"report.pdf"_s);
+    QString error;
+    QVERIFY2(WriteReportPdf(GasPage(), path, error), qPrintable(error));
+    for (int round = 0; round < 6; ++round) {
+        QProcess child;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(u"BOREWISE_REWRITE_PDF"_s, path);
+        child.setProcessEnvironment(env);
+        child.start(QCoreApplication::applicationFilePath(), {});
+        QVERIFY(child.waitForStarted());
+        QTest::qWait(400 + 37 * round);
+        ::kill(pid_t(child.processId()), round % 2 ? SIGINT : SIGTERM);
+        QVERIFY(child.waitForFinished(10000));
+        QCOMPARE(child.exitStatus(), QProcess::CrashExit);
+        const QByteArray bytes = Contents(path);
+        QVERIFY2(IsWholePdf(bytes), qPrintable(u"round %1: %2 bytes"_s.arg(round).arg(bytes.size())));
+    }
+}
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    if (qEnvironmentVariableIsSet("BOREWISE_REWRITE_PDF"))
+        RewriteForever(qEnvironmentVariable("BOREWISE_REWRITE_PDF"));
+    TestReportPdf test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
 #include "TestReportPdf.moc"
