@@ -1,5 +1,6 @@
 // Draws the program's artwork: the two logos of the start-up window and the report, and the
-// desktop icon. The pictures in this folder were made with it; run it again after a change:
+// desktop icon in its sizes (borewise.svg is the same icon drawn by hand). The pictures in this
+// folder were made with it; run it again after a change:
 //     cmake --build build --target logos
 // Usage: borewise_draw_logos <output folder>
 
@@ -202,7 +203,8 @@ int main(int argc, char** argv)
     const QDir out(QString::fromLocal8Bit(argv[1]));
     bool ok = Save(TarvellLogo(), out, QStringLiteral("TarvellLogo.jpg"), 92);
     ok = Save(OmbrixLogo(), out, QStringLiteral("OmbrixLogo.jpg"), 92) && ok;
-    ok = Save(Icon(256), out, QStringLiteral("borewise-256.png"), -1) && ok;
-    ok = Save(Icon(48), out, QStringLiteral("borewise-48.png"), -1) && ok;
+    // The icon in every size of the desktop's icon theme; borewise.svg is the same drawing.
+    for (int size : {16, 24, 32, 48, 64, 128, 256})
+        ok = Save(Icon(size), out, QStringLiteral("borewise-%1.png").arg(size), -1) && ok;
     return ok ? 0 : 1;
 }

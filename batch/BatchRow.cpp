@@ -7,6 +7,7 @@
 
 #include <QDate>
 #include <QHash>
+#include <QLocale>
 #include <QSize>
 
 #include <algorithm>
@@ -539,6 +540,15 @@ void AppendCell(std::string& line, const QString& text)
 }
 
 }  // namespace
+
+void DropDigitGrouping(RowOutput& row)
+{
+    // The cells hold the window's texts in the tool's locale (the default, English), whose only
+    // character besides digits, the point and the sign is the group separator.
+    const QString separator = QLocale().groupSeparator();
+    for (QString* text : {&row.result, &row.beta, &row.bore})
+        text->remove(separator);
+}
 
 void AppendRow(std::string& line, const RowOutput& row)
 {

@@ -59,6 +59,10 @@ inline bool HasResult(const RowOutput& row) { return !row.result.isEmpty(); }
 // could not be read (or the output not written).
 enum ExitStatus { ExitAllCalculated = 0, ExitSomeWithoutResult = 1, ExitUnreadable = 2, ExitOutputFailed = 2 };
 
+// The result, beta and bore cells without digit grouping ("1696550", not "1,696,550"), for
+// tools that read numbers in any locale; the other cells stay as they are.
+void DropDigitGrouping(RowOutput& row);
+
 // The row as a CSV record (no line end), cells quoted where they hold a comma, quote or line break.
 std::string FormatRow(const RowOutput& row);
 // The same, appended to `line`.

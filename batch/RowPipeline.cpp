@@ -23,6 +23,12 @@ bool ReadHeader(CsvReader& reader, Header& header, QString& error)
         error = reader.failed() ? reader.error() : QStringLiteral("line 1: no header row");
         return false;
     }
+    // A spreadsheet saved in a locale with the decimal comma separates its cells with ';'.
+    if (record.cells.size() == 1 && record.cells.front().find(';') != std::string::npos) {
+        error = QStringLiteral("line %1: the header uses ';' between columns: save the file as comma-separated CSV")
+                    .arg(record.line);
+        return false;
+    }
     if (!header.Parse(record.cells, error)) {
         error = QStringLiteral("line %1: ").arg(record.line) + error;
         return false;
@@ -97,7 +103,7 @@ struct WorkerBuffers {
 
 class Pipeline {
 public:
-    explicit Pipeline(const Header& header) : header_(header) {}
+    Pipeline(const Header& header, NumberCells numbers) : header_(header), numbers_(numbers) {}
     ~Pipeline() { Stop(); }
 
     void Start(unsigned threads, RunResult& result);
@@ -115,6 +121,7 @@ private:
     void Stop();
 
     const Header& header_;
+    const NumberCells numbers_;
     const QLocale english_{QLocale::English, QLocale::UnitedStates};
     std::array<Block, RingBlocks> ring_;
     std::vector<std::thread> pool_;
@@ -174,7 +181,9 @@ void Pipeline::SizeChunk(unsigned index, WorkerBuffers& mine, Block& block, std:
     const std::size_t begin = out.size();
     const std::size_t end = std::min(block.rows, (chunk + 1) * ChunkRows);
     for (std::size_t i = chunk * ChunkRows; i < end; ++i) {
-        const RowOutput row = SizeRecord(header_, block.records[i]);
+        RowOutput row = SizeRecord(header_, block.records[i]);
+        if (numbers_ == NumberCells::Plain)
+            DropDigitGrouping(row);
         if (!HasResult(row))
             rowsWithoutResult_.store(true, std::memory_order_relaxed);
         AppendRow(out, row);
@@ -280,10 +289,10 @@ void Pipeline::Run(CsvReader& reader, Output& output, RunResult& result)
 
 }  // namespace
 
-RunResult SizeAll(CsvReader& reader, const Header& header, unsigned threads, Output& output)
+RunResult SizeAll(CsvReader& reader, const Header& header, unsigned threads, Output& output, NumberCells numbers)
 {
     RunResult result;
-    Pipeline pipeline(header);
+    Pipeline pipeline(header, numbers);
     pipeline.Start(threads, result);
     if (result.threads > 0)
         pipeline.Run(reader, output, result);

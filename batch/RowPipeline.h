@@ -24,8 +24,12 @@ struct RunResult {
     int threadError = 0;       // errno of the first worker that could not be started, or 0
 };
 
+// How the result, beta and bore cells are written: the window's texts, or without digit grouping.
+enum class NumberCells { AsShown, Plain };
+
 // Sizes every record `reader` has left on up to `threads` worker threads and writes the rows to
 // `output`. Stops at the first write error. Needs the default locale to be the batch tool's.
-RunResult SizeAll(CsvReader& reader, const Header& header, unsigned threads, Output& output);
+RunResult SizeAll(CsvReader& reader, const Header& header, unsigned threads, Output& output,
+                  NumberCells numbers = NumberCells::AsShown);
 
 }  // namespace borewise::batch

@@ -14,6 +14,7 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <string_view>
 #include <thread>
 
 using namespace borewise::batch;
@@ -21,8 +22,8 @@ using namespace borewise::batch;
 namespace {
 
 const char* const Usage = R"(Usage: borewise-batch [INPUT.csv]
-       borewise-batch --threads N [INPUT.csv]
-       borewise-batch --help
+       borewise-batch [--threads N] [--plain-numbers] [--] [INPUT.csv]
+       borewise-batch --help | --version
 
 Sizes one orifice plate per row of INPUT.csv (no file, or "-": standard input) and writes the
 results as CSV to standard output.
@@ -44,11 +45,14 @@ without regard to case; a unit text may also leave out blanks at its ends.
 Output columns: tag, result, beta, bore, message, message_colour, plate_deflection_warning,
 compressibility_warning, notice, error.
 
---threads N sizes N rows at a time (default, and at most: one per processor).
+--threads N, --threads=N  sizes N rows at a time (default, and at most: one per processor).
+--plain-numbers  writes the result, beta and bore cells without digit grouping (1696550, not
+                 1,696,550), for tools that read numbers in any locale.
+--               ends the options: the next argument is the file, even one that begins with -.
 
 Exit status: 0 every row has a result; 1 at least one row has none: an input error (see its
 error cell) or a calculator message (see its message cell); 2 the file could not be read or is
-not CSV, or the output could not be written.
+not CSV, the command line was not understood, or the output could not be written.
 )";
 
 // A thread more than the processors sizes nothing faster; far more would only cost memory.
@@ -57,6 +61,7 @@ unsigned MaxThreads() { return std::max(1u, std::thread::hardware_concurrency())
 struct Options {
     const char* path = nullptr;  // null or "-": standard input
     unsigned threads = MaxThreads();
+    NumberCells numbers = NumberCells::AsShown;
 };
 
 // Reads the --threads value: a whole number of 1 or more, at most MaxThreads() (a larger one
@@ -80,32 +85,57 @@ bool ReadThreads(const char* text, unsigned& threads)
     return true;
 }
 
-// Reads the command line; returns -1 to go on, or the exit status to end with.
+// Writes `text` to standard output for --help and --version: the exit status.
+int PrintAndEnd(const char* text)
+{
+    std::fputs(text, stdout);
+    if (std::fflush(stdout) != 0) {
+        std::fprintf(stderr, "borewise-batch: cannot write the output: %s\n", std::strerror(errno));
+        return ExitOutputFailed;
+    }
+    return 0;
+}
+
+// A command line that is not understood: what is wrong and where to read more, the exit status.
+int Refuse(const std::string& what)
+{
+    std::fprintf(stderr, "borewise-batch: %s\nTry 'borewise-batch --help'.\n", what.c_str());
+    return ExitUnreadable;
+}
+
+// Reads the command line; returns -1 to go on, or the exit status to end with. Options may
+// stand before and after the file; "--" ends them, and "-" alone is standard input.
 int ReadArguments(int argc, char** argv, Options& options)
 {
+    bool optionsEnded = false;
     for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) {
-            std::fputs(Usage, stdout);
-            if (std::fflush(stdout) != 0) {
-                std::fprintf(stderr, "borewise-batch: cannot write the output: %s\n", std::strerror(errno));
-                return ExitOutputFailed;
-            }
-            return 0;
-        }
-        if (std::strcmp(argv[i], "--threads") == 0) {
+        const std::string_view arg = argv[i];
+        if (optionsEnded || arg.size() < 2 || arg[0] != '-') {
+            if (options.path)
+                return Refuse("more than one input file: '" + std::string(options.path) + "' and '"
+                              + std::string(arg) + "'");
+            options.path = argv[i];
+        } else if (arg == "--") {
+            optionsEnded = true;
+        } else if (arg == "--help" || arg == "-h") {
+            return PrintAndEnd(Usage);
+        } else if (arg == "--version") {
+            return PrintAndEnd("borewise-batch " BOREWISE_VERSION "\n");
+        } else if (arg == "--plain-numbers") {
+            options.numbers = NumberCells::Plain;
+        } else if (arg == "--threads") {
             if (i + 1 == argc) {
                 std::fputs("borewise-batch: --threads needs a number\n", stderr);
                 return ExitUnreadable;
             }
             if (!ReadThreads(argv[++i], options.threads))
                 return ExitUnreadable;
-            continue;
+        } else if (arg.starts_with("--threads=")) {
+            if (!ReadThreads(argv[i] + std::strlen("--threads="), options.threads))
+                return ExitUnreadable;
+        } else {
+            return Refuse("unrecognized option '" + std::string(arg) + "'");
         }
-        if (options.path) {
-            std::fputs(Usage, stderr);
-            return ExitUnreadable;
-        }
-        options.path = argv[i];
     }
     return -1;
 }
@@ -147,7 +177,7 @@ int main(int argc, char** argv)
         ReportWriteError(output.error());
         return ExitOutputFailed;
     }
-    const RunResult result = SizeAll(reader, header, options.threads, output);
+    const RunResult result = SizeAll(reader, header, options.threads, output, options.numbers);
     if (result.threads < options.threads)
         std::fprintf(stderr, "borewise-batch: %u of %u threads could be started: %s\n", result.threads,
                      options.threads, std::strerror(result.threadError));

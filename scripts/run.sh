@@ -8,13 +8,9 @@ cmake --build build
 # The window needs a display; without one (a server, a container) say what to do instead of
 # failing inside Qt.
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLATFORM:-}" ]; then
-  cat >&2 <<'EOF'
-No display found, so the calculator window cannot open here. Either
-  - log in with a display (or over ssh -X) and run scripts/run.sh again, or
-  - open it on a virtual screen and take a picture of it:
-      xvfb-run -a -s "-screen 0 1024x768x24" sh -c 'build/ui/borewise & sleep 4; import -window root borewise.png; kill $!'
-  - or size plates without the window: build/batch/borewise-batch examples/plates.csv
-EOF
+  # The same words as the program's own (scripts/no-display.txt), with this tree's paths.
+  sed -e 's#@BOREWISE@#build/ui/borewise#' -e 's#@BOREWISE_BATCH@#build/batch/borewise-batch#' \
+      -e 's#@PLATES@#examples/plates.csv#' scripts/no-display.txt >&2
   exit 2
 fi
 exec build/ui/borewise

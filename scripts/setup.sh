@@ -3,7 +3,7 @@
 set -euo pipefail
 packages=(cmake ninja-build g++ qt6-base-dev libbenchmark-dev locales
           xvfb xauth xdotool imagemagick poppler-utils fonts-liberation fonts-dejavu-core
-          desktop-file-utils dpkg-dev file)
+          desktop-file-utils dpkg-dev file lintian appstream man-db)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

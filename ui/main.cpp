@@ -1,7 +1,8 @@
-// The calculator: application, platform and model, then the start-up window, which hands over
-// to the calculator window.
+// The calculator: the command line, then application, platform and model, then the start-up
+// window, which hands over to the calculator window.
 
 #include "form/frmBorewise.h"
+#include "ui/CommandLine.h"
 #include "ui/DialogFont.h"
 #include "ui/QtPlatform.h"
 #include "ui/StartUp.h"
@@ -10,6 +11,8 @@
 
 int main(int argc, char* argv[])
 {
+    if (const int status = borewise::ui::ReadCommandLine(argc, argv); status >= 0)
+        return status;
     QApplication app(argc, argv);
     borewise::ui::InstallDialogFont();
 

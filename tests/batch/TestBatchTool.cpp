@@ -184,6 +184,68 @@ private slots:
     }
     void failures() { CheckRun(); }
 
+    // The command line as such tools take it: both forms of a valued option, "--" before a file,
+    // unknown options refused with a pointer to the help, and the version.
+    void commandLine_data()
+    {
+        AddRunColumns();
+        const QByteArray tryHelp = "Try 'borewise-batch --help'.\n";
+        QTest::newRow("--threads=2") << Header + GasRow << QStringList{"--threads=2"} << 0 << 0
+                                     << OutputHeader + "G1," << QByteArray();
+        QTest::newRow("--threads=0") << Header << QStringList{"--threads=0"} << 0 << 2 << QByteArray()
+                                     << QByteArray("--threads needs a whole number of 1 or more, not '0'");
+        QTest::newRow("--threads= and nothing") << Header << QStringList{"--threads="} << 0 << 2 << QByteArray()
+                                                << QByteArray("--threads needs a whole number of 1 or more, not ''");
+        QTest::newRow("-- ends the options") << Header + GasRow << QStringList{"--", "--bogus"} << 0 << 2
+                                             << QByteArray() << "' and '--bogus'\n" + tryHelp;
+        QTest::newRow("unknown long option")
+            << Header + GasRow << QStringList{"--bogus"} << 0 << 2 << QByteArray()
+            << "borewise-batch: unrecognized option '--bogus'\n" + tryHelp;
+        QTest::newRow("unknown short option") << Header + GasRow << QStringList{"-x"} << 0 << 2 << QByteArray()
+                                              << "borewise-batch: unrecognized option '-x'\n" + tryHelp;
+        QTest::newRow("--version") << QByteArray() << QStringList{"--version"} << 0 << 0
+                                   << QByteArray("borewise-batch " BOREWISE_VERSION "\n") << QByteArray();
+        QTest::newRow("header with ';'")
+            << QByteArray("tag;flow_type;calculate\nG1;gas;flow\n") << QStringList{} << 0 << 2 << QByteArray()
+            << QByteArray("borewise-batch: line 1: the header uses ';' between columns: save the file as "
+                          "comma-separated CSV\n");
+        // Grouped as the window shows it by default, plain for data tools on request.
+        QTest::newRow("numbers as shown") << Header + GasRow << QStringList{} << 0 << 0
+                                          << OutputHeader + "G1,\"736,333\",0.5,1.033," << QByteArray();
+        QTest::newRow("--plain-numbers") << Header + GasRow << QStringList{"--plain-numbers"} << 0 << 0
+                                         << OutputHeader + "G1,736333,0.5,1.033," << QByteArray();
+    }
+    void commandLine() { CheckRun(); }
+
+    // A file whose name begins with '-' is read after "--" and is an unknown option before it.
+    void dashFileName_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QByteArray>("err");
+        QTest::newRow("after --") << QStringList{"--", "-plates.csv"} << 0 << QByteArray();
+        QTest::newRow("alone") << QStringList{"-plates.csv"} << 2
+                               << QByteArray("borewise-batch: unrecognized option '-plates.csv'\n");
+    }
+    void dashFileName()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(int, status);
+        QFETCH(QByteArray, err);
+        QTemporaryDir dir;
+        QFile file(dir.filePath(QStringLiteral("-plates.csv")));
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(Header + GasRow) > 0);
+        file.close();
+        QProcess process;
+        process.setWorkingDirectory(dir.path());
+        process.start(QStringLiteral(BATCH_TOOL), arguments);
+        QVERIFY(process.waitForFinished(120000));
+        QCOMPARE(process.exitCode(), status);
+        QVERIFY(process.readAllStandardError().startsWith(err));
+        if (status == 0)
+            QVERIFY(process.readAllStandardOutput().startsWith(OutputHeader + "G1,"));
+    }
+
     // Small things users meet.
     void smallThings_data()
     {

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Installs the build below a fresh prefix and packs it with cpack, checks what both hold, and
-# starts the installed and the unpacked program under Xvfb: the start-up window must show both
-# logos, read from the installed data folder (nothing lies next to the installed program).
+# Installs the build below a fresh prefix and packs it with cpack, checks what both hold, has
+# lintian, appstreamcli and man look at the package, and starts the installed and the unpacked
+# program under Xvfb: the start-up window must show both logos, read from the installed data
+# folder (nothing lies next to the installed program).
 # Usage: check_install.sh <build folder>
 set -euo pipefail
 build=$(cd "$1" && pwd)
@@ -9,9 +10,13 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
+id=com.tarvell.borewise
 files=(bin/borewise bin/borewise-batch share/borewise/TarvellLogo.jpg share/borewise/OmbrixLogo.jpg
-       share/applications/borewise.desktop share/icons/hicolor/256x256/apps/borewise.png
-       share/icons/hicolor/48x48/apps/borewise.png)
+       share/borewise/user-guide.html share/applications/$id.desktop share/metainfo/$id.metainfo.xml
+       share/man/man1/borewise.1.gz share/man/man1/borewise-batch.1.gz
+       share/doc/borewise/copyright share/doc/borewise/changelog.Debian.gz
+       share/icons/hicolor/scalable/apps/borewise.svg)
+for size in 16 24 32 48 64 128 256; do files+=("share/icons/hicolor/${size}x$size/apps/borewise.png"); done
 
 # cmake --install below a prefix of our own.
 prefix=$work/prefix
@@ -20,7 +25,12 @@ for f in "${files[@]}"; do
   [ -s "$prefix/$f" ] || fail "cmake --install did not put $f below the prefix"
 done
 [ ! -e "$prefix/bin/TarvellLogo.jpg" ] || fail "pictures next to the installed program"
-desktop-file-validate "$prefix/share/applications/borewise.desktop" || fail "desktop entry not valid"
+desktop-file-validate "$prefix/share/applications/$id.desktop" || fail "desktop entry not valid"
+appstreamcli validate --no-net --explain "$prefix/share/metainfo/$id.metainfo.xml" || fail "metainfo not valid"
+for page in borewise borewise-batch; do
+  warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$prefix/share/man/man1/$page.1.gz" 2>&1 >/dev/null)
+  [ -z "$warnings" ] || fail "manual page $page: $warnings"
+done
 "$prefix/bin/borewise-batch" --help >/dev/null || fail "installed borewise-batch does not run"
 
 # The Debian package.
@@ -35,6 +45,21 @@ for p in libqt6widgets6 libqt6gui6 libqt6printsupport6 fonts-liberation; do
   grep -q "\b$p\b" <<<"$depends" || fail "package does not depend on $p: $depends"
 done
 dpkg-deb -x "$deb" "$work/root"
+# Hardened programs: position-independent, relocations read-only and bound at start, stack
+# protectors and checked functions.
+for program in borewise borewise-batch; do
+  elf=$work/root/usr/bin/$program
+  dynamic=$(readelf -d "$elf")
+  grep -q 'BIND_NOW' <<<"$dynamic" && grep -q 'Flags:.*PIE' <<<"$dynamic" || fail "$program: not PIE with BIND_NOW"
+  readelf -lW "$elf" | grep -q GNU_RELRO || fail "$program: no RELRO"
+  symbols=$(readelf --dyn-syms -W "$elf")
+  grep -q '__stack_chk_fail' <<<"$symbols" || fail "$program: no stack protector"
+  grep -qE '__[a-z]+_chk\b' <<<"$symbols" || fail "$program: no fortified functions"
+done
+# lintian finds nothing but what the package's overrides list, each with its reason.
+lintian --fail-on error,warning "$deb" >"$work/lintian.txt" 2>&1 \
+  || { cat "$work/lintian.txt" >&2; fail "lintian"; }
+grep -E '^[EW]:' "$work/lintian.txt" && fail "lintian reports errors or warnings"
 echo "package: $(basename "$deb"), $(stat -c %s "$deb") bytes; Depends: $depends"
 
 # Both programs show the logos in their start-up window.
