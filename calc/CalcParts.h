@@ -39,6 +39,10 @@ constexpr double GasDensityConstant = 2.698825;
 // by it is the same flow in standard cubic feet of air per hour.
 constexpr double AirBaseDensity = 39.6619322 / 519.67;
 
+// lb/ft³ of water at 60 °F: the density of a specific gravity of 1, for which the liquid
+// constant holds.
+constexpr float WaterDensity = 62.366f;
+
 constexpr int IterationLimit = 100;
 constexpr float DeltaPStart = 50.0f;
 constexpr float BetaStart = 0.5f;
@@ -62,6 +66,8 @@ enum class Mode { Flow, DeltaP, Beta, None };
 Mode SelectedMode(const CalculatorState& state);
 
 struct Inputs {
+    float flowFactor = 0;  // base flow units per displayed flow unit
+    float timeFactor = 0;  // minutes per displayed time unit
     float Qf = 0;    // internal flow units per displayed flow unit
     float DPf = 0;   // inches of water per displayed unit
     float D = 0;     // pipe inside diameter, inches
@@ -89,7 +95,8 @@ void ShowDeltaP(CalculatorState& state, float h, const Inputs& in);
 void PostProcessBeta(CalculatorState& state, float beta, const QString& unresolved);
 
 // Clears the result field of the mode and applies the zero guard: true when the values the
-// mode needs are all non-zero. No mode selected is fatal.
+// mode needs are all non-zero, and then the inputs are recorded in state.workings. No mode
+// selected is fatal.
 bool BeginResult(CalculatorState& state, Platform& platform, Mode mode, const Inputs& in);
 
 // What a search reports when it fails, and in which colour.

@@ -32,12 +32,13 @@ constexpr Band GasBand{double(0.999999f), double(1.000001f)};
 enum class IterationEnd { Converged, NegativeSquare, BetaAboveOne, BetaBelowZero, Unresolved };
 
 // An evaluation gives the quotient q at u, or false when the squared diameter is negative
-// (the flow cannot pass) or the expansion factor is zero.
+// (the flow cannot pass) or the expansion factor is zero. `steps` counts the evaluations.
 template <class Quotient>
-IterationEnd Iterate(float start, bool betaLimits, Band band, Quotient quotient, float& u)
+IterationEnd Iterate(float start, bool betaLimits, Band band, Quotient quotient, float& u, int& steps)
 {
     u = start;
     for (int n = 1; n <= IterationLimit; ++n) {
+        steps = n;
         double q;
         if (!quotient(u, q))
             return IterationEnd::NegativeSquare;
@@ -101,16 +102,19 @@ bool Bisect(float upper, Band band, Quotient quotient, float& u)
     return false;
 }
 
-// Runs the iteration and, when it ends without a value in its band, the bisection.
+// Runs the iteration and, when it ends without a value in its band, the bisection; records
+// the start value, the steps and whether the bisection found the value.
 template <class Quotient>
-IterationEnd Solve(float start, bool betaMode, float upper, Band band, Quotient quotient, float& u)
+IterationEnd Solve(float start, bool betaMode, float upper, Band band, Quotient quotient, float& u, Workings& w)
 {
-    const IterationEnd end = Iterate(start, betaMode, band, quotient, u);
+    w.start = start;
+    const IterationEnd end = Iterate(start, betaMode, band, quotient, u, w.iterations);
     if (end == IterationEnd::Converged)
         return end;
     float found;
     if (Bisect(upper, band, quotient, found)) {
         u = found;
+        w.bracketed = true;
         return IterationEnd::Converged;
     }
     return end;
@@ -164,6 +168,14 @@ void FinishBeta(CalculatorState& state, IterationEnd end, float g, float h, floa
     }
 }
 
+// The beta an iteration ended on, with the flow coefficient and expansion factor there.
+void RecordBeta(Workings& w, float g, float h, float p)
+{
+    w.beta = g;
+    w.K = DischargeTerm(g);
+    w.Y = Expansion(h, g, p);
+}
+
 float AbsolutePressure(const CalculatorState& state)
 {
     return state.optPgauge.value ? Sng(double(state.Pf) + double(state.Patm)) : state.Pf;
@@ -176,6 +188,8 @@ struct GasState {
     bool mass = false;  // a mass unit of flow, else a standard volume
     float p = 0;        // absolute operating pressure, psi
     float tfR = 0;      // operating temperature, °R
+    float tbR = 0;      // base temperature, °R
+    float pb = 0;       // base pressure, psia
     double baseRatio = 0;  // base temperature (°R) ÷ base pressure (psia)
     float sg = 0;       // base specific gravity, air = 1
     float rho = 0;      // operating density, lb/ft³ (mass units)
@@ -194,8 +208,9 @@ GasState GasStateOf(CalculatorState& state, Platform& platform, const Inputs& in
     GasState gas;
     gas.p = AbsolutePressure(state);
     gas.tfR = Sng(double(state.Tf) + RankineOffset);
-    const float tbR = Sng(double(state.Tb) + RankineOffset);
-    gas.baseRatio = double(tbR) / double(state.Patm);
+    gas.tbR = Sng(double(state.Tb) + RankineOffset);
+    gas.pb = state.Patm;
+    gas.baseRatio = double(gas.tbR) / double(gas.pb);
     gas.sg = state.SGb;
     gas.mass = in.kind == FlowUnitKind::Mass;
     if (gas.mass) {
@@ -237,14 +252,29 @@ bool GasAtAbsoluteZero(CalculatorState& state, const GasState& gas)
     return true;
 }
 
+// The gas state in the workings; the density of a volumetric unit is the one its Z implies,
+// and the density of a base volume that of the gas at base conditions.
+void RecordGas(Workings& w, const GasState& gas)
+{
+    w.flowConstant = gas.mass ? MassConstant : VolumeConstant;
+    w.P = gas.p;
+    w.SGb = gas.sg;
+    w.TfR = gas.tfR;
+    w.TbR = gas.tbR;
+    w.Pb = gas.pb;
+    w.Z = gas.z;
+    w.density = gas.mass ? gas.rho : Sng(double(gas.p) * GasDensityConstant * gas.sg / (double(gas.tfR) * gas.z));
+    w.baseDensity = gas.mass ? 0.0f : Sng(double(w.Pb) * GasDensityConstant * gas.sg / double(gas.tbR));
+}
+
 void GasFlowRate(CalculatorState& state, const Inputs& in, const GasState& gas)
 {
-    const float y = Expansion(in.h, in.beta, gas.p);
+    const float y = state.workings.Y = Expansion(in.h, in.beta, gas.p);
     if (y < ExpansionAtTop) {
         ShowMessage(state, PastTopOfFlowCurve, Colour::Red);
         return;
     }
-    const double k = DischargeTerm(in.beta);
+    const double k = state.workings.K = DischargeTerm(in.beta);
     const double b = in.beta, d = in.D;
     float q;
     if (gas.mass) {
@@ -269,7 +299,7 @@ bool GasQuotient(float s, float d, double& q)
 
 void GasDeltaP(CalculatorState& state, const Inputs& in, const GasState& gas)
 {
-    const double k = DischargeTerm(in.beta);
+    const double k = state.workings.K = DischargeTerm(in.beta);
     const double b = in.beta;
     float a;
     if (gas.mass) {
@@ -283,7 +313,9 @@ void GasDeltaP(CalculatorState& state, const Inputs& in, const GasState& gas)
         return y != 0.0f && GasQuotient(Sng(double(a) / (double(y) * std::sqrt(gas.RootTerm(g)))), in.D, q);
     };
     float g;
-    const IterationEnd end = Solve(DeltaPStart, false, DeltaPUpper(gas.p, in.beta), GasBand, quotient, g);
+    const IterationEnd end =
+        Solve(DeltaPStart, false, DeltaPUpper(gas.p, in.beta), GasBand, quotient, g, state.workings);
+    state.workings.Y = Expansion(g, in.beta, gas.p);
     FinishDeltaP(state, end, g, in, GasDeltaPTexts);
 }
 
@@ -302,7 +334,8 @@ void GasBeta(CalculatorState& state, const Inputs& in, const GasState& gas)
         return y != 0.0f && GasQuotient(Sng(double(a) / (double(y) * k * double(g) * double(g))), in.D, q);
     };
     float g;
-    const IterationEnd end = Solve(BetaStart, true, BetaMax, GasBand, quotient, g);
+    const IterationEnd end = Solve(BetaStart, true, BetaMax, GasBand, quotient, g, state.workings);
+    RecordBeta(state.workings, g, in.h, gas.p);
     FinishBeta(state, end, g, in.h, gas.p, GasBetaTexts);
 }
 
@@ -318,21 +351,26 @@ void OrificeCalcSteam(CalculatorState& state, Platform& platform)
     if (!BeginResult(state, platform, mode, in))
         return;
 
+    Workings& w = state.workings;
+    w.flowConstant = MassConstant;
+    w.P = p;
+    w.density = state.Density;
+
     const double b = in.beta, d = in.D;
     switch (mode) {
     case Mode::Flow: {
-        const float y = Expansion(in.h, in.beta, p);
+        const float y = w.Y = Expansion(in.h, in.beta, p);
         if (y < ExpansionAtTop) {
             ShowMessage(state, PastTopOfFlowCurve, Colour::Red);
             break;
         }
-        const double k = DischargeTerm(in.beta);
+        const double k = w.K = DischargeTerm(in.beta);
         const float w = Sng(k * MassConstant * y * b * b * d * d * std::sqrt(double(in.h) * rho));
         ShowFlow(state, w, in);
         break;
     }
     case Mode::DeltaP: {
-        const double k = DischargeTerm(in.beta);
+        const double k = w.K = DischargeTerm(in.beta);
         const float a = Sng(double(in.Q) / (k * MassConstant * b * b * std::sqrt(rho)));
         const auto quotient = [&](float g, double& q) {
             const float y = Expansion(g, in.beta, p);
@@ -345,7 +383,8 @@ void OrificeCalcSteam(CalculatorState& state, Platform& platform)
             return true;
         };
         float g;
-        const IterationEnd end = Solve(DeltaPStart, false, DeltaPUpper(p, in.beta), SteamDeltaPBand, quotient, g);
+        const IterationEnd end = Solve(DeltaPStart, false, DeltaPUpper(p, in.beta), SteamDeltaPBand, quotient, g, w);
+        w.Y = Expansion(g, in.beta, p);
         FinishDeltaP(state, end, g, in, SteamDeltaPTexts);
         break;
     }
@@ -363,7 +402,8 @@ void OrificeCalcSteam(CalculatorState& state, Platform& platform)
             return true;
         };
         float g;
-        const IterationEnd end = Solve(BetaStart, true, BetaMax, SteamBetaBand, quotient, g);
+        const IterationEnd end = Solve(BetaStart, true, BetaMax, SteamBetaBand, quotient, g, w);
+        RecordBeta(w, g, in.h, p);
         FinishBeta(state, end, g, in.h, p, SteamBetaTexts);
         break;
     }
@@ -380,6 +420,7 @@ void OrificeCalcGas(CalculatorState& state, Platform& platform)
     const Mode mode = SelectedMode(state);
     if (!BeginResult(state, platform, mode, in) || GasAtAbsoluteZero(state, gas))
         return;
+    RecordGas(state.workings, gas);
     switch (mode) {
     case Mode::Flow: GasFlowRate(state, in, gas); break;
     case Mode::DeltaP: GasDeltaP(state, in, gas); break;

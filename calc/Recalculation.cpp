@@ -46,6 +46,8 @@ Inputs ReadInputs(const CalculatorState& state, bool perHour)
     Inputs in;
     const double flowFactor = ToSingle(ListText(state.FlowUnitList, state.cboFlowUnit));
     const double timeFactor = ToSingle(ListText(state.TimeUnitList, state.cboTimeUnit));
+    in.flowFactor = float(flowFactor);
+    in.timeFactor = float(timeFactor);
     in.Qf = perHour ? Sng(flowFactor / timeFactor * 60.0) : Sng(flowFactor / timeFactor);
     in.DPf = ToSingle(ListText(state.DeltaPUnitList, state.cboDeltaPunit));
     in.D = ToSingle(ListText(state.PipeIDList, state.cboPipeID));
@@ -63,12 +65,15 @@ void ClearField(CalculatorState& state, TextField& field) { SetText(state, field
 void ShowResult(CalculatorState& state, TextField& field, const QString& text)
 {
     SetText(state, field, text);
-    if (field.text == text)
+    if (field.text == text) {
         SetPrintEnabled(state, true);
+        state.workings.hasResult = true;
+    }
 }
 
 void ShowFlow(CalculatorState& state, float q, const Inputs& in)
 {
+    state.workings.result = q;
     if (q <= FlowMax && q >= FlowMin)
         ShowResult(state, state.txtFlow, FmtNumberFine(Sng(double(q) / in.Qf)));
     else
@@ -77,6 +82,7 @@ void ShowFlow(CalculatorState& state, float q, const Inputs& in)
 
 void ShowDeltaP(CalculatorState& state, float h, const Inputs& in)
 {
+    state.workings.result = h;
     ShowResult(state, state.txtDeltaP, FmtNumberFine(Sng(double(h) / in.DPf)));
 }
 
@@ -86,6 +92,7 @@ void PostProcessBeta(CalculatorState& state, float beta, const QString& unresolv
         ShowMessage(state, unresolved, Colour::Red);
         return;
     }
+    state.workings.result = beta;
     const float rounded = RoundBeta(beta);
     if (rounded > BetaMax)
         ShowMessage(state, BetaTooHigh, Colour::Red);
@@ -94,6 +101,25 @@ void PostProcessBeta(CalculatorState& state, float beta, const QString& unresolv
     else
         ShowResult(state, state.txtBeta, FormatFixed(rounded, 5));
 }
+
+namespace {
+
+void RecordInputs(Workings& w, Mode mode, const Inputs& in)
+{
+    w.ran = true;
+    w.solved = mode == Mode::Flow ? Solved::Flow : mode == Mode::DeltaP ? Solved::DeltaP : Solved::Beta;
+    w.kind = in.kind;
+    w.flowFactor = in.flowFactor;
+    w.timeFactor = in.timeFactor;
+    w.Qf = in.Qf;
+    w.DPf = in.DPf;
+    w.D = in.D;
+    w.beta = in.beta;
+    w.Q = in.Q;
+    w.h = in.h;
+}
+
+}  // namespace
 
 bool BeginResult(CalculatorState& state, Platform& platform, Mode mode, const Inputs& in)
 {
@@ -107,7 +133,10 @@ bool BeginResult(CalculatorState& state, Platform& platform, Mode mode, const In
     case Mode::Beta: product = double(in.D) * in.Q * in.h; break;
     case Mode::None: break;
     }
-    return product != 0.0;
+    if (product == 0.0)
+        return false;
+    RecordInputs(state.workings, mode, in);
+    return true;
 }
 
 }  // namespace calcparts
@@ -131,9 +160,12 @@ void DoOrificeCalculations(CalculatorState& state, Platform& platform)
     // A recalculation makes two dozen conversions; the locale is read once for all of them.
     const LocaleReadOnce locale;
     SetPrintEnabled(state, false);
+    state.workings = Workings{};
     Check fluid = Check::Invalid;
     void (*calculate)(CalculatorState&, Platform&) = nullptr;
-    switch (KnownFlowType(state, platform)) {
+    const Fluid flowType = KnownFlowType(state, platform);
+    state.workings.fluid = flowType;
+    switch (flowType) {
     case Fluid::Liquid:
         fluid = DataChkLiquid(state);
         calculate = OrificeCalcLiquid;

@@ -10,6 +10,7 @@
 // diameters in inches; pressure in psi; density in lb/ft³; temperature in °F.
 
 #include "core/Check.h"
+#include "core/Workings.h"
 
 #include <QList>
 #include <QString>
@@ -256,6 +257,9 @@ public:
 
     // While true, change and click handlers do not recalculate.
     bool SuppressCalc = false;
+
+    // How the last recalculation came to its result (core/Workings.h).
+    Workings workings;
 
 protected:
     // Takes over every control, list and variable of another state (a window starting afresh).
