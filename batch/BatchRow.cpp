@@ -23,29 +23,10 @@ constexpr const char* ColumnNames[] = {
     "tag", "flow_type", "calculate", "flow", "flow_unit", "time_unit", "dp", "dp_unit", "beta", "bore", "bore_unit",
     "nominal_size", "schedule", "pipe_id", "pipe_id_unit", "sg_source", "sg_flowing", "sg_base", "density",
     "density_unit", "steam_state", "density_source", "temperature", "temperature_scale", "pressure", "pressure_unit",
-    "pressure_ref", "gas_sg", "compressibility", "zf", "zf_density_unit"};
+    "pressure_ref", "gas_sg", "compressibility", "zf", "zf_density_unit", "customer", "customer2"};
 static_assert(std::size(ColumnNames) == std::size_t(Column::Count));
-
-struct BatchFatal {};
-
-// Message boxes are recorded as notices and answered OK; the "Pipe ID" input box answers with
-// the row's pipe_id. A fatal error ends the row, not the tool.
-class BatchPlatform : public Platform {
-public:
-    int MessageBox(const QString&, const QString& title, MsgIcon, MsgButtons) override
-    {
-        notices << title;
-        return MsgOk;
-    }
-    QString InputBox(const QString&, const QString&, const QString&) override { return pipeID; }
-    QDate Today() override { return QDate::currentDate(); }
-    int SecondsOfMinute() override { return 0; }
-    QSize ScreenSize() override { return {1024, 768}; }
-    [[noreturn]] void ExitProgram(int) override { throw BatchFatal{}; }
-
-    QStringList notices;
-    QString pipeID;
-};
+// The columns an unknown name is told about: those that enter something into the window.
+constexpr std::size_t InputColumns = std::size_t(Column::customer);
 
 // A text in quotes for a message. A value from the file may be long or hold control
 // characters: the message shows at most its first QuoteChars characters, with line breaks, tabs
@@ -147,6 +128,17 @@ private:
     mutable std::array<std::optional<QString>, std::size_t(Column::Count)> texts_;
     mutable std::bitset<std::size_t(Column::Count)> read_;
 };
+
+// A number cell as the window's field takes it: the file writes a decimal point, the field the
+// locale's decimal symbol. The batch tool's English locale takes the cell as it stands.
+QString FieldText(const QString& cell)
+{
+    const QString point = NumberLocale().decimalPoint();
+    if (point == u"." || !cell.contains(u'.'))
+        return cell;
+    QString text = cell;
+    return text.replace(u'.', point);
+}
 
 // An option word of a column: the index of `words` it names, `fallback` when the cell is empty.
 int Word(const Cells& cells, Column c, const QStringList& words, int fallback, QStringList& errors)
@@ -280,7 +272,7 @@ void ReadNumbers(const Cells& cells, QStringList& errors)
             error(QStringLiteral(" has a comma: numbers are written with a decimal point and no digit grouping"));
         else if (c != Column::pipe_id)
             continue;
-        else if (!ReadSingle(cell->trimmed(), value))
+        else if (!ReadSingle(FieldText(cell->trimmed()), value))
             error(QStringLiteral(" is not a number"));
         else if (!(value > 0))
             error(QStringLiteral(" must be greater than 0"));
@@ -324,7 +316,7 @@ struct Entry {
     {
         NoFocus();
         if (const std::optional<QString> text = cells[c]; text && used)
-            form.SetText(field, *text);
+            form.SetText(field, FieldText(*text));
     }
 };
 
@@ -363,14 +355,14 @@ void EnterOptions(Entry& entry, const Choices& row)
 
 // Enters the row into `form` as a user would: the choices, the pipe, then the values. False
 // when the window refused the row's pipe_id.
-bool EnterRow(frmBorewise& form, BatchPlatform& platform, const Cells& cells, const Choices& row)
+bool EnterChoices(frmBorewise& form, RowPlatform& platform, const Cells& cells, const Choices& row)
 {
     Entry entry{form, cells};
     EnterOptions(entry, row);
 
     entry.Select(form.cboNomSize, row.sizeRow);
     if (row.userPipe) {
-        platform.pipeID = cells[Column::pipe_id]->trimmed();
+        platform.pipeID = FieldText(cells[Column::pipe_id]->trimmed());
         const int userRow = int(form.cboPipeID.rows.size()) - 1;
         entry.Select(form.cboPipeID, userRow);
         // A refused entry moves the selection off the user-entered row.
@@ -388,7 +380,7 @@ bool EnterRow(frmBorewise& form, BatchPlatform& platform, const Cells& cells, co
     if (const std::optional<QString> bore = cells[Column::bore]; bore && row.mode != BetaMode) {
         // Only a bore typed in its own field derives the beta.
         form.focus = ControlId::txtOriBoreDia;
-        form.SetText(form.txtOriBoreDia, *bore);
+        form.SetText(form.txtOriBoreDia, FieldText(*bore));
     }
     entry.Write(Column::sg_flowing, form.txtSGf, liquid && !form.optSgCalc.value);
     entry.Write(Column::sg_base, form.txtSGb, liquid && form.txtSGb.visible);
@@ -402,7 +394,7 @@ bool EnterRow(frmBorewise& form, BatchPlatform& platform, const Cells& cells, co
 }
 
 // The window's end state as output cells.
-void ReadEndState(frmBorewise& form, const BatchPlatform& platform, int mode, RowOutput& out)
+void ReadEndState(frmBorewise& form, const RowPlatform& platform, int mode, RowOutput& out)
 {
     out.result = mode == FlowMode ? form.txtFlow.text : mode == DeltaPMode ? form.txtDeltaP.text : form.txtBeta.text;
     out.beta = form.txtBeta.text;
@@ -440,8 +432,8 @@ bool Header::Parse(const std::vector<std::string>& record, QString& error)
         }
         if (found < 0) {
             QStringList known;
-            for (const char* n : ColumnNames)
-                known << QString::fromLatin1(n);
+            for (std::size_t c = 0; c < InputColumns; ++c)
+                known << QString::fromLatin1(ColumnNames[c]);
             error = QStringLiteral("unknown column ") + Quoted(name) + QStringLiteral(" (known columns: ")
                     + known.join(QStringLiteral(", ")) + u')';
             return false;
@@ -456,37 +448,57 @@ bool Header::Parse(const std::vector<std::string>& record, QString& error)
     return true;
 }
 
+int RowPlatform::MessageBox(const QString& text, const QString& title, MsgIcon icon, MsgButtons buttons)
+{
+    notices << title;
+    return boxes_ ? boxes_->MessageBox(text, title, icon, buttons) : MsgOk;
+}
+
+QDate RowPlatform::Today() { return boxes_ ? boxes_->Today() : QDate::currentDate(); }
+QSize RowPlatform::ScreenSize() { return boxes_ ? boxes_->ScreenSize() : QSize(1024, 768); }
+
+QString EnterRow(frmBorewise& form, RowPlatform& platform, const Header& header,
+                 const std::vector<std::string>& record, const std::function<void()>& reset)
+{
+    if (record.size() > header.size())
+        return QStringLiteral("the row has %1 cells, the header %2").arg(record.size()).arg(header.size());
+
+    // Check every word, unit, size, designation and number before anything is applied.
+    const Cells cells(header, record);
+    Choices row;
+    if (const QStringList errors = ReadChoices(cells, row); !errors.isEmpty())
+        return errors.join(QStringLiteral("; "));
+
+    platform.notices.clear();
+    platform.pipeID.clear();
+    try {
+        reset();
+        if (!EnterChoices(form, platform, cells, row))
+            return QStringLiteral("pipe_id: ") + Quoted(*cells[Column::pipe_id])
+                   + QStringLiteral(" is too small: the pipe ID is kept in inches to 3 decimals, where it "
+                                    "would be 0.000");
+    } catch (const RowFatal&) {
+        return QStringLiteral("internal error: ") + form.Msg.simplified();
+    }
+    return QString();
+}
+
 RowOutput RunRow(const Header& header, const std::vector<std::string>& record)
 {
     RowOutput out;
-    const Cells cells(header, record);
-    out.tag = cells[Column::tag].value_or(QString());
-    if (record.size() > header.size()) {
-        out.error = QStringLiteral("the row has %1 cells, the header %2").arg(record.size()).arg(header.size());
-        return out;
-    }
-
-    // Check every word, unit, size, designation and number before anything is applied.
-    Choices row;
-    if (const QStringList errors = ReadChoices(cells, row); !errors.isEmpty()) {
-        out.error = errors.join(QStringLiteral("; "));
-        return out;
-    }
+    out.tag = Cells(header, record)[Column::tag].value_or(QString());
 
     // Every row starts from a freshly started window. Starting one costs more than sizing the
     // row, so each thread starts one window once and copies its state for every row.
     struct Windows {
-        BatchPlatform freshPlatform, platform;
+        RowPlatform freshPlatform, platform;
         std::optional<frmBorewise> fresh;
         frmBorewise form{platform};
         QLocale locale;
     };
     thread_local Windows windows;
-    BatchPlatform& platform = windows.platform;
     frmBorewise& form = windows.form;
-    platform.notices.clear();
-    platform.pipeID.clear();
-    try {
+    out.error = EnterRow(form, windows.platform, header, record, [&] {
         if (!windows.fresh || !(windows.locale == NumberLocale())) {
             windows.fresh.emplace(windows.freshPlatform);
             windows.fresh->Form_Load();
@@ -494,17 +506,11 @@ RowOutput RunRow(const Header& header, const std::vector<std::string>& record)
             windows.locale = NumberLocale();
         }
         form.RestartFrom(*windows.fresh);
-        if (!EnterRow(form, platform, cells, row)) {
-            out.error = QStringLiteral("pipe_id: ") + Quoted(*cells[Column::pipe_id])
-                        + QStringLiteral(" is too small: the pipe ID is kept in inches to 3 decimals, where it "
-                                         "would be 0.000");
-            return out;
-        }
-    } catch (const BatchFatal&) {
-        out.error = QStringLiteral("internal error: ") + form.Msg.simplified();
-        return out;
+    });
+    if (out.error.isEmpty()) {
+        const int mode = form.optCalcFR.value ? FlowMode : form.optCalcDP.value ? DeltaPMode : BetaMode;
+        ReadEndState(form, windows.platform, mode, out);
     }
-    ReadEndState(form, platform, row.mode, out);
     return out;
 }
 

@@ -38,6 +38,16 @@ bool ReadHeader(CsvReader& reader, Header& header, QString& error)
     return true;
 }
 
+QString RecordError(const Header& header, const CsvRecord& record)
+{
+    if (record.count > header.size())
+        return QStringLiteral("the row has %1 cells, the header %2").arg(record.count).arg(header.size());
+    if (record.longCell >= 0)
+        return QString::fromLatin1(ColumnName(header.ColumnAt(std::size_t(record.longCell))))
+               + QStringLiteral(": the cell has more than %1 bytes").arg(CsvReader::MaxCellBytes);
+    return QString();
+}
+
 RowOutput SizeRecord(const Header& header, const CsvRecord& record)
 {
     const bool tooMany = record.count > header.size();
@@ -47,11 +57,7 @@ RowOutput SizeRecord(const Header& header, const CsvRecord& record)
     const int tag = header.Position(Column::tag);
     if (tag >= 0 && tag != record.longCell && std::size_t(tag) < record.cells.size())
         out.tag = QString::fromUtf8(record.cells[std::size_t(tag)]);
-    if (tooMany)
-        out.error = QStringLiteral("the row has %1 cells, the header %2").arg(record.count).arg(header.size());
-    else
-        out.error = QString::fromLatin1(ColumnName(header.ColumnAt(std::size_t(record.longCell))))
-                    + QStringLiteral(": the cell has more than %1 bytes").arg(CsvReader::MaxCellBytes);
+    out.error = RecordError(header, record);
     return out;
 }
 

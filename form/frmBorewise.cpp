@@ -393,6 +393,14 @@ void frmBorewise::RestartFrom(const frmBorewise& fresh)
     activated_ = fresh.activated_;
 }
 
+void frmBorewise::TakeCaseFrom(const frmBorewise& other)
+{
+    const QString appPath = AppPath;
+    CalculatorState::operator=(other);
+    AppPath = appPath;
+    focus = ControlId::None;
+}
+
 void frmBorewise::Form_Activate()
 {
     // Only the first activation selects the gas flow type; returning from a dialog does not.
@@ -415,12 +423,21 @@ int frmBorewise::NumericField_KeyPress(TextField& field, int key)
     return NumericKeyFilter(key, field.text, field.selStart, field.selLength);
 }
 
-void frmBorewise::cmdExit_Click() { ProgramExit(*this, platform_); }
-void frmBorewise::mnuExit_Click() { ProgramExit(*this, platform_); }
+void frmBorewise::cmdExit_Click()
+{
+    if (!mayEnd || mayEnd())
+        ProgramExit(*this, platform_);
+}
+
+void frmBorewise::mnuExit_Click() { cmdExit_Click(); }
 
 void frmBorewise::mnuAbout_Click() { platform_.ShowAbout(); }
 
-void frmBorewise::Form_Unload() { platform_.ExitProgram(0); }
+void frmBorewise::Form_Unload()
+{
+    if (!mayEnd || mayEnd())
+        platform_.ExitProgram(0);
+}
 
 void frmBorewise::LogoNotLoaded()
 {

@@ -16,6 +16,7 @@
 
 #include <array>
 #include <cstddef>
+#include <functional>
 
 namespace borewise {
 
@@ -52,6 +53,13 @@ public:
     // Puts this window back into the state of `fresh`, a window that has been loaded and
     // activated with nothing entered since: the same as starting it again, without the cost.
     void RestartFrom(const frmBorewise& fresh);
+    // Takes over the case entered into `other`: every control, list and calculator variable,
+    // as they stand there. This window keeps its program folder, picture and position, and
+    // the keyboard focus goes to no control.
+    void TakeCaseFrom(const frmBorewise& other);
+    // Asked before Exit or the close box ends the program; false keeps it running (the user
+    // cancelled the question about a case's unsaved changes). None: nothing to ask.
+    std::function<bool()> mayEnd;
 
     // The control with this id, or nullptr.
     Control* Find(ControlId id);
@@ -139,7 +147,8 @@ public:
     // The same report written into a PDF file the user picks (form/frmBorewise_Print.cpp).
     void mnuSavePdf_Click();
     void mnuAbout_Click();
-    // The window's close box: ends the program without asking.
+    // The window's close box: ends the program without asking (but for a case's unsaved
+    // changes); returns only when the user chose to go on.
     void Form_Unload();
 
     // --- loaders and helpers named in the window
@@ -161,6 +170,8 @@ public:
 
     // The eleven numeric entry fields.
     bool IsNumericField(ControlId id) const;
+    // The bore text (3 decimals) of a beta on the selected pipe, in the bore unit.
+    QString BoreFromBeta(float beta) const;
 
 private:
     // Shows the customer dialog; true when the user chose "Print".
@@ -189,9 +200,8 @@ private:
     // The pipe ID unit; an unknown one is fatal.
     PipeUnit KnownPipeUnit();
     // The beta text (5 decimals) of a bore in the bore unit on the selected pipe, "" without a
-    // pipe diameter; the bore text (3 decimals) of a beta.
+    // pipe diameter.
     QString BetaFromBore(float bore) const;
-    QString BoreFromBeta(float beta) const;
 
     // The largest beta the bore and beta fields take.
     static constexpr float BetaLimit = 0.95f;
