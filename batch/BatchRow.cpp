@@ -372,23 +372,22 @@ bool EnterChoices(frmBorewise& form, RowPlatform& platform, const Cells& cells, 
         entry.Select(form.cboPipeID, row.scheduleRow < 0 ? 0 : row.scheduleRow);
     }
 
-    const bool liquid = row.flowType == Liquid, steam = row.flowType == Steam, gas = row.flowType == Gas;
-    const bool densityUsed = (liquid && form.optSgCalc.value) || (steam && !form.optSteamTbl.value);
-    entry.Write(Column::flow, form.txtFlow, row.mode != FlowMode);
-    entry.Write(Column::dp, form.txtDeltaP, row.mode != DeltaPMode);
-    entry.Write(Column::beta, form.txtBeta, row.mode != BetaMode);
-    if (const std::optional<QString> bore = cells[Column::bore]; bore && row.mode != BetaMode) {
+    const auto write = [&](Column c, TextField& field) { entry.Write(c, field, FieldEntered(form, c)); };
+    write(Column::flow, form.txtFlow);
+    write(Column::dp, form.txtDeltaP);
+    write(Column::beta, form.txtBeta);
+    if (const std::optional<QString> bore = cells[Column::bore]; bore && FieldEntered(form, Column::bore)) {
         // Only a bore typed in its own field derives the beta.
         form.focus = ControlId::txtOriBoreDia;
         form.SetText(form.txtOriBoreDia, FieldText(*bore));
     }
-    entry.Write(Column::sg_flowing, form.txtSGf, liquid && !form.optSgCalc.value);
-    entry.Write(Column::sg_base, form.txtSGb, liquid && form.txtSGb.visible);
-    entry.Write(Column::density, form.txtDensity, densityUsed);
-    entry.Write(Column::temperature, form.txtTf, gas);
-    entry.Write(Column::pressure, form.txtPf, steam || gas);
-    entry.Write(Column::gas_sg, form.txtGasSGb, gas && form.fraGasSG.visible);
-    entry.Write(Column::zf, form.txtZf, gas && form.txtZf.visible);
+    write(Column::sg_flowing, form.txtSGf);
+    write(Column::sg_base, form.txtSGb);
+    write(Column::density, form.txtDensity);
+    write(Column::temperature, form.txtTf);
+    write(Column::pressure, form.txtPf);
+    write(Column::gas_sg, form.txtGasSGb);
+    write(Column::zf, form.txtZf);
     entry.NoFocus();
     return true;
 }
@@ -415,6 +414,25 @@ void ReadEndState(frmBorewise& form, const RowPlatform& platform, int mode, RowO
 }  // namespace
 
 const char* ColumnName(Column column) { return ColumnNames[std::size_t(column)]; }
+
+bool FieldEntered(const frmBorewise& form, Column column)
+{
+    const bool liquid = form.optLiquid.value, steam = form.optSteam.value, gas = form.optGas.value;
+    switch (column) {
+    case Column::flow: return !form.optCalcFR.value;
+    case Column::dp: return !form.optCalcDP.value;
+    case Column::beta:
+    case Column::bore: return !form.optCalcBeta.value;
+    case Column::sg_flowing: return liquid && !form.optSgCalc.value;
+    case Column::sg_base: return liquid && form.txtSGb.visible;
+    case Column::density: return (liquid && form.optSgCalc.value) || (steam && !form.optSteamTbl.value);
+    case Column::temperature: return gas;
+    case Column::pressure: return steam || gas;
+    case Column::gas_sg: return gas && form.fraGasSG.visible;
+    case Column::zf: return gas && form.txtZf.visible;
+    default: return false;
+    }
+}
 
 bool Header::Parse(const std::vector<std::string>& record, QString& error)
 {

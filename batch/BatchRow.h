@@ -48,6 +48,11 @@ private:
     std::array<int, std::size_t(Column::Count)> positions_{};
 };
 
+// Whether the text of a value column (flow to zf) goes into its field of `form` as the flow type,
+// mode and options selected there have it: the mode's result field and the fields of other
+// flow types, hidden fields and fields the window computes itself take no cell.
+bool FieldEntered(const frmBorewise& form, Column column);
+
 // The output cells of one row, in output order.
 struct RowOutput {
     QString tag, result, beta, bore, message, messageColour, plateDeflectionWarning, compressibilityWarning, notice,

@@ -119,27 +119,16 @@ void PutBetaOrBore(const frmBorewise& form, Row& row)
 
 void PutFields(const frmBorewise& form, Row& row)
 {
-    const bool liquid = form.optLiquid.value, steam = form.optSteam.value, gas = !liquid && !steam;
-    if (!form.optCalcFR.value)
-        At(row, Column::flow) = NumberCell(form.txtFlow.text);
-    if (!form.optCalcDP.value)
-        At(row, Column::dp) = NumberCell(form.txtDeltaP.text);
-    if (!form.optCalcBeta.value)
+    const std::pair<Column, const TextField*> fields[] = {
+        {Column::flow, &form.txtFlow},         {Column::dp, &form.txtDeltaP},      {Column::sg_flowing, &form.txtSGf},
+        {Column::sg_base, &form.txtSGb},       {Column::density, &form.txtDensity}, {Column::temperature, &form.txtTf},
+        {Column::pressure, &form.txtPf},       {Column::gas_sg, &form.txtGasSGb},   {Column::zf, &form.txtZf}};
+    for (const auto& [column, field] : fields) {
+        if (FieldEntered(form, column))
+            At(row, column) = NumberCell(field->text);
+    }
+    if (FieldEntered(form, Column::beta))
         PutBetaOrBore(form, row);
-    if (liquid && !form.optSgCalc.value)
-        At(row, Column::sg_flowing) = NumberCell(form.txtSGf.text);
-    if (liquid && form.txtSGb.visible)
-        At(row, Column::sg_base) = NumberCell(form.txtSGb.text);
-    if ((liquid && form.optSgCalc.value) || (steam && !form.optSteamTbl.value))
-        At(row, Column::density) = NumberCell(form.txtDensity.text);
-    if (gas)
-        At(row, Column::temperature) = NumberCell(form.txtTf.text);
-    if (steam || gas)
-        At(row, Column::pressure) = NumberCell(form.txtPf.text);
-    if (gas)
-        At(row, Column::gas_sg) = NumberCell(form.txtGasSGb.text);
-    if (gas && form.txtZf.visible)
-        At(row, Column::zf) = NumberCell(form.txtZf.text);
 }
 
 void PutChoices(const frmBorewise& form, Row& row)
