@@ -1,18 +1,87 @@
 #include "ui/NumericLineEdit.h"
 
+#include <QContextMenuEvent>
 #include <QInputMethodEvent>
+#include <QMenu>
 #include <QKeyEvent>
 #include <QLocale>
 #include <QTimer>
 
 namespace borewise::ui {
 
+NumericLineEdit::NumericLineEdit(QWidget* parent) : QLineEdit(parent)
+{
+    // Edits QLineEdit makes itself (paste, drop, cut); the model's texts come through ShowText,
+    // with the signals blocked.
+    connect(this, &QLineEdit::textChanged, this, [this](const QString& now) { Remember(now); });
+}
+
+void NumericLineEdit::Remember(const QString& now)
+{
+    if (replaying_ || now == shown_)
+        return;
+    undo_.append(shown_);
+    if (undo_.size() > MaxUndoSteps)
+        undo_.removeFirst();
+    redo_.clear();
+    shown_ = now;
+}
+
+void NumericLineEdit::ShowText(const QString& text, bool keepHistory)
+{
+    if (!keepHistory) {
+        undo_.clear();
+        redo_.clear();
+        shown_ = text;
+    }
+    if (text != this->text())
+        setText(text);  // clears QLineEdit's own history
+    Remember(text);
+}
+
+void NumericLineEdit::Replay(QStringList& from, QStringList& to)
+{
+    if (from.isEmpty() || isReadOnly())
+        return;
+    to.append(shown_);
+    shown_ = from.takeLast();
+    replaying_ = true;
+    setText(shown_);
+    replaying_ = false;
+    emit textEdited(shown_);
+}
+
+void NumericLineEdit::Undo() { Replay(undo_, redo_); }
+void NumericLineEdit::Redo() { Replay(redo_, undo_); }
+
+void NumericLineEdit::contextMenuEvent(QContextMenuEvent* event)
+{
+    // The menu's Undo and Redo step through this field's history.
+    QMenu* menu = createStandardContextMenu();
+    for (QAction* action : menu->actions()) {
+        const bool undo = action->objectName() == QLatin1String("edit-undo");
+        if (!undo && action->objectName() != QLatin1String("edit-redo"))
+            continue;
+        action->disconnect();
+        action->setEnabled(!isReadOnly() && !(undo ? undo_ : redo_).isEmpty());
+        connect(action, &QAction::triggered, this, undo ? &NumericLineEdit::Undo : &NumericLineEdit::Redo);
+    }
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(event->globalPos());
+    event->accept();
+}
+
 void NumericLineEdit::keyPressEvent(QKeyEvent* event)
 {
+    if (event->matches(QKeySequence::Undo) || event->matches(QKeySequence::Redo)) {
+        event->matches(QKeySequence::Undo) ? Undo() : Redo();
+        emit selectionMoved();
+        return;
+    }
     // Edits as a whole and plain moves: the line edit does them (a text change comes back
     // through textEdited).
-    for (QKeySequence::StandardKey k : {QKeySequence::Paste, QKeySequence::Cut, QKeySequence::Undo,
-                                        QKeySequence::Redo, QKeySequence::Copy, QKeySequence::SelectAll}) {
+    for (QKeySequence::StandardKey k : {QKeySequence::Paste, QKeySequence::Cut, QKeySequence::Copy,
+                                        QKeySequence::SelectAll}) {
         if (event->matches(k)) {
             QLineEdit::keyPressEvent(event);
             emit selectionMoved();

@@ -1,18 +1,34 @@
 #pragma once
 // The line edit of a numeric entry field. Typed keys do not edit the text here: they are
 // reported (typed) for the model's key filter and typing limit, which then writes the text
-// back. Edits of the text as a whole (paste, drop, cut, undo, redo, the context menu) are left
-// to QLineEdit and come out as textEdited. Caret and selection moves are reported, and the
-// whole text is selected again after a mouse click gave the field the focus.
+// back (ShowText). Edits of the text as a whole (paste, drop, cut, the context menu) are left
+// to QLineEdit and come out as textEdited, and so do undo and redo. Caret and selection moves
+// are reported, and the whole text is selected again after a mouse click gave the field the
+// focus.
+//
+// Undo and redo step through the texts the field has shown, the last MaxUndoSteps of them: the
+// field keeps that history itself, because QLineEdit's own would grow by the whole text with
+// every key the model writes back.
 
 #include <QLineEdit>
+#include <QStringList>
 
 namespace borewise::ui {
 
 class NumericLineEdit : public QLineEdit {
     Q_OBJECT
 public:
-    using QLineEdit::QLineEdit;
+    explicit NumericLineEdit(QWidget* parent = nullptr);
+
+    static constexpr int MaxUndoSteps = 100;
+
+    // The model's text, written back after a key: a step that Undo takes back, or, without
+    // keepHistory (a locked result), the start of a new history.
+    void ShowText(const QString& text, bool keepHistory);
+    // The text before the last change, or after the last undone one; as the user's edit
+    // (textEdited). Nothing when there is none.
+    void Undo();
+    void Redo();
 
 signals:
     // Characters for the model's Type: printable keys, "\b" for Backspace, U+007F for Delete.
@@ -31,9 +47,16 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
+    void Remember(const QString& now);
+    void Replay(QStringList& from, QStringList& to);
+
     bool focusPending_ = false;
+    QString shown_;          // the text as last remembered
+    QStringList undo_, redo_;
+    bool replaying_ = false;
 };
 
 }  // namespace borewise::ui

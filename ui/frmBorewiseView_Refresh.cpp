@@ -4,6 +4,7 @@
 // is the model's.
 
 #include "form/frmBorewise.h"
+#include "ui/NumericLineEdit.h"
 #include "ui/Twips.h"
 #include "ui/frmBorewiseView.h"
 
@@ -49,6 +50,10 @@ void SetText(QLineEdit* edit, const QString& text, bool locked)
 {
     if (edit->text() == text)
         return;
+    if (auto* numeric = qobject_cast<NumericLineEdit*>(edit)) {
+        numeric->ShowText(text, !locked);
+        return;
+    }
     if (locked) {
         edit->setText(text);
         return;

@@ -3,6 +3,7 @@
 // the Tab order in each mode and flow type, and the access keys.
 
 #include "tests/ui/ViewTest.h"
+#include "ui/NumericLineEdit.h"
 
 #include <QClipboard>
 #include <QInputMethodEvent>
@@ -28,6 +29,7 @@ private slots:
     void paste_data();
     void paste();
     void dropAndUndo();
+    void undoTypedKeys();
     void resultFieldLocked();
     void tabOrder_data();
     void tabOrder();
@@ -267,6 +269,47 @@ void TestViewInput::dropAndUndo()
     CHECK_SHOWS_MODEL(w);
     QTest::keyClick(dp, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
     QCOMPARE(w.form.txtDeltaP.text, u"12345"_s);
+    CHECK_SHOWS_MODEL(w);
+}
+
+// Undo and redo step through the texts the user's keys made, one key at a time, and the
+// history stays bounded however long the user types.
+void TestViewInput::undoTypedKeys()
+{
+    ShownWindow w;
+    GasFlowMode(w);
+    TypeInto(w, ControlId::txtDeltaP, u"123");
+    QLineEdit* dp = Edit(w, ControlId::txtDeltaP);
+    const auto undo = [&] { QTest::keyClick(dp, Qt::Key_Z, Qt::ControlModifier); };
+    const auto redo = [&] { QTest::keyClick(dp, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier); };
+
+    for (const QString& expected : {u"12"_s, u"1"_s}) {
+        undo();
+        QCOMPARE(dp->text(), expected);
+        QCOMPARE(w.form.txtDeltaP.text, expected);
+    }
+    redo();
+    QCOMPARE(w.form.txtDeltaP.text, u"12"_s);
+    CHECK_SHOWS_MODEL(w);
+    // A new key after an undo: nothing left to redo.
+    QTest::keyClicks(dp, u"7"_s);
+    QCOMPARE(w.form.txtDeltaP.text, u"127"_s);
+    redo();
+    QCOMPARE(w.form.txtDeltaP.text, u"127"_s);
+
+    // Hundreds of keys: the field keeps its last steps, not every text it ever showed.
+    for (int i = 0; i < 300; ++i)
+        QTest::keyClick(dp, i % 2 ? Qt::Key_Backspace : Qt::Key_5);
+    QCOMPARE(w.form.txtDeltaP.text, u"127"_s);
+    QVERIFY(!dp->isUndoAvailable());  // the line edit's own history, which grows per key
+    int undone = 0;
+    for (QString before = dp->text();; ++undone) {
+        undo();
+        if (dp->text() == before)
+            break;
+        before = dp->text();
+    }
+    QCOMPARE(undone, int(ui::NumericLineEdit::MaxUndoSteps));
     CHECK_SHOWS_MODEL(w);
 }
 
