@@ -1,8 +1,13 @@
 #include "batch/CsvReader.h"
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace borewise::batch {
 
@@ -20,9 +25,52 @@ bool EndsRun(char c)
     return c == '"' || c == '\r' || c == '\n' || (!Quoted && c == ',');
 }
 
+// The bytes TakeRecord stops at: a quote and the line ends.
+constexpr auto EndsOrQuotes = [] {
+    std::array<bool, 256> stops{};
+    stops['"'] = stops['\r'] = stops['\n'] = true;
+    return stops;
+}();
+
+// The first quote or line end in data[from, to), or `to`. Sixteen bytes at a time where the
+// processor can.
+std::size_t FindStop(const char* data, std::size_t from, std::size_t to)
+{
+#if defined(__SSE2__)
+    const __m128i quote = _mm_set1_epi8('"'), cr = _mm_set1_epi8('\r'), lf = _mm_set1_epi8('\n');
+    for (; from + 16 <= to; from += 16) {
+        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + from));
+        const __m128i stops = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(bytes, quote), _mm_cmpeq_epi8(bytes, cr)),
+                                           _mm_cmpeq_epi8(bytes, lf));
+        if (const int found = _mm_movemask_epi8(stops))
+            return from + std::size_t(__builtin_ctz(unsigned(found)));
+    }
+#endif
+    while (from < to && !EndsOrQuotes[static_cast<unsigned char>(data[from])])
+        ++from;
+    return from;
+}
+
 }  // namespace
 
-CsvReader::CsvReader(std::FILE* in) : in_(in), buffer_(ReadBytes) {}
+CsvReader::CsvReader(std::FILE* in) : in_(in), buffer_(ReadBytes), data_(buffer_.data()) {}
+
+CsvReader::CsvReader(std::string_view text, long line)
+    : data_(text.data()), end_(text.size()), started_(line > 0), line_(line > 0 ? line : 1)
+{
+}
+
+void CsvReader::Restart(std::string_view text, long line)
+{
+    data_ = text.data();
+    at_ = 0;
+    end_ = text.size();
+    started_ = true;
+    atEnd_ = lastWasCR_ = false;
+    state_ = State::RowStart;
+    line_ = line;
+    error_.clear();
+}
 
 void CsvReader::Fail(long line, const QString& what)
 {
@@ -33,6 +81,10 @@ void CsvReader::Fail(long line, const QString& what)
 // Reads the next bytes after those already in the buffer; false at the end or on an error.
 bool CsvReader::Fill()
 {
+    if (!in_) {
+        atEnd_ = true;
+        return false;
+    }
     if (at_ == end_)
         at_ = end_ = 0;
     if (atEnd_ || failed() || end_ == buffer_.size())
@@ -56,7 +108,7 @@ bool CsvReader::CheckEncoding()
     }
     if (failed())
         return false;
-    const auto* b = reinterpret_cast<const unsigned char*>(buffer_.data());
+    const auto* b = reinterpret_cast<const unsigned char*>(data_);
     const bool utf16Mark = end_ >= 2 && ((b[0] == 0xff && b[1] == 0xfe) || (b[0] == 0xfe && b[1] == 0xff));
     const bool utf16Text =
         end_ >= 4 && ((b[0] && !b[1] && b[2] && !b[3]) || (!b[0] && b[1] && !b[2] && b[3]));
@@ -67,6 +119,14 @@ bool CsvReader::CheckEncoding()
     if (end_ >= 3 && b[0] == 0xef && b[1] == 0xbb && b[2] == 0xbf)
         at_ = 3;
     return true;
+}
+
+// A CR, an LF or a CR LF ends a line, in a quoted cell too.
+void CsvReader::CountLineEnd(char c)
+{
+    if (c == '\r' || !lastWasCR_)
+        ++line_;
+    lastWasCR_ = c == '\r';
 }
 
 void CsvReader::BeginCell(CsvRecord& record)
@@ -114,7 +174,7 @@ bool CsvReader::EndRecord(CsvRecord& record)
 template <bool Quoted>
 bool CsvReader::TakeRun(CsvRecord& record)
 {
-    const char* const data = buffer_.data();
+    const char* const data = data_;
     std::size_t stop = at_;
     while (stop < end_ && !EndsRun<Quoted>(data[stop]))
         ++stop;
@@ -129,13 +189,8 @@ bool CsvReader::TakeRun(CsvRecord& record)
 // Reads bytes of the buffer into `record`; true when the record is complete.
 bool CsvReader::Parse(CsvRecord& record)
 {
-    const char* const data = buffer_.data();
-    // A CR, an LF or a CR LF ends a line, in a quoted cell too.
-    const auto lineEnd = [&](char c) {
-        if (c == '\r' || !lastWasCR_)
-            ++line_;
-        lastWasCR_ = c == '\r';
-    };
+    const char* const data = data_;
+    const auto lineEnd = [&](char c) { CountLineEnd(c); };
     while (at_ < end_) {
         const char c = data[at_];
         switch (state_) {
@@ -241,6 +296,87 @@ bool CsvReader::Next(CsvRecord& record)
             return false;
         if (!Fill())
             return !failed() && Finish(record);
+    }
+}
+
+// Moves the bytes not read yet to the front of the buffer, and grows it when they fill it, up
+// to the longest record TakeRecord takes; false when they fill that.
+bool CsvReader::Room()
+{
+    if (!in_)
+        return true;
+    if (at_ > 0) {
+        std::memmove(buffer_.data(), buffer_.data() + at_, end_ - at_);
+        end_ -= at_;
+        at_ = 0;
+    }
+    if (end_ < buffer_.size())
+        return true;
+    if (buffer_.size() >= maxTaken_)
+        return false;
+    buffer_.resize(std::min(buffer_.size() * 2, maxTaken_));
+    data_ = buffer_.data();
+    return true;
+}
+
+// Reads past line ends up to the next record's first byte; false at the end or on an error.
+bool CsvReader::SkipBlankLines()
+{
+    for (;;) {
+        while (at_ < end_ && (data_[at_] == '\r' || data_[at_] == '\n'))
+            CountLineEnd(data_[at_++]);
+        if (at_ < end_)
+            return true;
+        if (!Fill())
+            return false;
+    }
+}
+
+// Finds the record's end as Parse would: outside quotes, a line end ends it. Quotes only pair
+// up as Parse reads them until Parse would stop with an error, and the record given away holds
+// that error. Lines are counted as Parse counts them, and only once the record is whole.
+CsvReader::Taken CsvReader::TakeRecord(std::string& text, long& line)
+{
+    if ((!started_ && !CheckEncoding()) || failed() || !SkipBlankLines())
+        return Taken::End;
+    line = line_;
+    bool quoted = false;
+    long lines = 0;
+    std::size_t scanned = 0;  // bytes of the record looked at, from at_
+    for (;;) {
+        const char* const data = data_;
+        for (std::size_t i = FindStop(data, at_ + scanned, end_); i < end_; i = FindStop(data, i + 1, end_)) {
+            const char c = data[i];
+            if (c == '"') {
+                quoted = !quoted;
+                continue;
+            }
+            // The record's first byte is no line end: there is a byte before this one.
+            if (c == '\r' || data[i - 1] != '\r')
+                ++lines;
+            if (!quoted) {
+                if (i + 1 - at_ >= maxTaken_)
+                    return Taken::TooLong;
+                text.append(data + at_, i + 1 - at_);
+                at_ = i + 1;
+                line_ += lines;
+                lastWasCR_ = c == '\r';
+                return Taken::Record;
+            }
+        }
+        scanned = end_ - at_;
+        if (scanned >= maxTaken_ || !Room())
+            return Taken::TooLong;
+        if (!Fill()) {
+            if (failed())
+                return Taken::End;
+            // The input ends inside the record: it ends there.
+            text.append(data_ + at_, end_ - at_);
+            line_ += lines;
+            lastWasCR_ = data_[end_ - 1] == '\r';
+            at_ = end_;
+            return Taken::Record;
+        }
     }
 }
 

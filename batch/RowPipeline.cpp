@@ -63,9 +63,11 @@ RowOutput SizeRecord(const Header& header, const CsvRecord& record)
 
 namespace {
 
-// The records in flight are held in a ring of blocks. A block ends at BlockRows records or once
-// its cells hold BlockBytes bytes, so that memory stays bounded for long records too. Workers
-// take ChunkRows rows at a time.
+// The records in flight are held in a ring of blocks, as the bytes the reading thread found
+// them in: each worker reads the cells of the records it sizes. A block ends at BlockRows
+// records or once it holds BlockBytes bytes, so that memory stays bounded for long records too;
+// a record longer than the reader hands over whole is read by the reading thread, into a block
+// of its own. Workers take ChunkRows rows at a time.
 constexpr std::size_t RingBlocks = 4;
 constexpr std::size_t BlockRows = 1024;
 constexpr std::size_t BlockBytes = std::size_t(1) << 20;
@@ -74,14 +76,26 @@ constexpr std::size_t BlockChunks = BlockRows / ChunkRows;
 // A worker's output buffer that grew past this is given back before it is used again.
 constexpr std::size_t KeepOutputBytes = std::size_t(1) << 20;
 
-// Where the lines of one chunk went: a stretch of one worker's buffer for the block.
+// Where the lines of one chunk went: a stretch of one worker's buffer for the block. A record
+// that is not CSV ends the chunk before it: no row after it is written.
 struct Piece {
     unsigned worker = 0;
     std::size_t begin = 0, end = 0;
+    QString error;  // "line N: what is wrong", or empty
+};
+
+// A record's bytes in its block: where they end and the line they start on.
+struct RecordEnd {
+    std::size_t end = 0;
+    long line = 0;
 };
 
 struct Block {
-    std::vector<CsvRecord> records = std::vector<CsvRecord>(BlockRows);
+    std::string text;  // the bytes of the records, one after the other
+    std::vector<RecordEnd> records;
+    // Or the one record too long to hand over as bytes, read by the reading thread.
+    CsvRecord longRecord;
+    bool isLong = false;
     std::size_t rows = 0;
     std::size_t sequence = 0;  // the how-manieth block of the input
     std::size_t chunks = 0, handedOut = 0, finished = 0;
@@ -107,6 +121,12 @@ struct WorkerBuffers {
     }
 };
 
+// What a worker reads the records of a block with.
+struct WorkerReader {
+    CsvReader reader{std::string_view(), 1};
+    CsvRecord record;
+};
+
 class Pipeline {
 public:
     Pipeline(const Header& header, NumberCells numbers) : header_(header), numbers_(numbers) {}
@@ -118,12 +138,14 @@ public:
 private:
     void Work(unsigned index);
     bool TakeChunk(Block*& block, std::size_t& chunk);
-    void SizeChunk(unsigned index, WorkerBuffers& mine, Block& block, std::size_t chunk);
+    void SizeChunk(unsigned index, WorkerBuffers& mine, WorkerReader& reading, Block& block, std::size_t chunk);
+    void SizeInto(std::string& out, const CsvRecord& record);
     bool ReadBlock(CsvReader& reader, Block& block);
+    bool ReadLongRecord(CsvReader& reader, Block& block);
     void Publish(Block& block, std::size_t sequence);
     bool Finished(const Block& block);
     void WaitFinished(const Block& block);
-    bool WriteBlock(const Block& block, Output& output);
+    bool WriteBlock(const Block& block, Output& output, QString& error);
     void Stop();
 
     const Header& header_;
@@ -138,6 +160,7 @@ private:
     std::size_t published_ = 0;  // blocks handed to the workers so far
     std::size_t handing_ = 0;    // the block whose chunks are being handed out
     bool stop_ = false;
+    bool longRecordNext_ = false;  // the reader stopped before a record too long to take
     std::atomic<bool> rowsWithoutResult_ = false;
 };
 
@@ -181,21 +204,39 @@ bool Pipeline::TakeChunk(Block*& block, std::size_t& chunk)
     return true;
 }
 
-void Pipeline::SizeChunk(unsigned index, WorkerBuffers& mine, Block& block, std::size_t chunk)
+void Pipeline::SizeInto(std::string& out, const CsvRecord& record)
+{
+    RowOutput row = SizeRecord(header_, record);
+    if (numbers_ == NumberCells::Plain)
+        DropDigitGrouping(row);
+    if (!HasResult(row))
+        rowsWithoutResult_.store(true, std::memory_order_relaxed);
+    AppendRow(out, row);
+    out += '\n';
+}
+
+void Pipeline::SizeChunk(unsigned index, WorkerBuffers& mine, WorkerReader& reading, Block& block,
+                         std::size_t chunk)
 {
     std::string& out = mine.For(block, block.sequence % RingBlocks);
-    const std::size_t begin = out.size();
-    const std::size_t end = std::min(block.rows, (chunk + 1) * ChunkRows);
+    Piece& piece = block.pieces[chunk];
+    piece.worker = index;
+    piece.begin = out.size();
+    piece.error.clear();
+    if (block.isLong)
+        SizeInto(out, block.longRecord);
+    const std::size_t end = block.isLong ? 0 : std::min(block.rows, (chunk + 1) * ChunkRows);
     for (std::size_t i = chunk * ChunkRows; i < end; ++i) {
-        RowOutput row = SizeRecord(header_, block.records[i]);
-        if (numbers_ == NumberCells::Plain)
-            DropDigitGrouping(row);
-        if (!HasResult(row))
-            rowsWithoutResult_.store(true, std::memory_order_relaxed);
-        AppendRow(out, row);
-        out += '\n';
+        const std::size_t from = i == 0 ? 0 : block.records[i - 1].end;
+        const RecordEnd& record = block.records[i];
+        reading.reader.Restart(std::string_view(block.text).substr(from, record.end - from), record.line);
+        if (!reading.reader.Next(reading.record)) {
+            piece.error = reading.reader.error();
+            break;
+        }
+        SizeInto(out, reading.record);
     }
-    block.pieces[chunk] = {index, begin, out.size()};
+    piece.end = out.size();
 }
 
 void Pipeline::Work(unsigned index)
@@ -203,6 +244,8 @@ void Pipeline::Work(unsigned index)
     // Each worker pins the English locale for itself and owns its output buffers.
     const ThreadLocale pin(english_);
     WorkerBuffers mine;
+    WorkerReader reading;
+    reading.reader.SetMaxCells(header_.size());
     {
         std::lock_guard lock(mutex_);
         buffers_[index] = &mine;
@@ -210,24 +253,54 @@ void Pipeline::Work(unsigned index)
     Block* block = nullptr;
     std::size_t chunk = 0;
     while (TakeChunk(block, chunk)) {
-        SizeChunk(index, mine, *block, chunk);
+        SizeChunk(index, mine, reading, *block, chunk);
         std::lock_guard lock(mutex_);
         if (++block->finished == block->chunks)
             finished_.notify_all();
     }
 }
 
+// Takes the records' bytes into the block, up to a record too long for that. False at the end
+// of the input or on an error of the reader.
 bool Pipeline::ReadBlock(CsvReader& reader, Block& block)
 {
+    block.text.clear();
+    block.records.clear();
+    block.isLong = false;
     block.rows = 0;
-    std::size_t bytes = 0;
-    while (block.rows < BlockRows && bytes < BlockBytes) {
-        CsvRecord& record = block.records[block.rows];
-        if (!reader.Next(record))
-            return false;
-        bytes += record.bytes;
-        ++block.rows;
+    if (longRecordNext_) {
+        longRecordNext_ = false;
+        return ReadLongRecord(reader, block);
     }
+    bool more = true;
+    while (more && block.records.size() < BlockRows && block.text.size() < BlockBytes) {
+        long line = 0;
+        switch (reader.TakeRecord(block.text, line)) {
+        case CsvReader::Taken::Record:
+            block.records.push_back({block.text.size(), line});
+            break;
+        case CsvReader::Taken::TooLong:
+            if (!block.records.empty()) {
+                longRecordNext_ = true;
+                block.rows = block.records.size();
+                return true;
+            }
+            return ReadLongRecord(reader, block);
+        case CsvReader::Taken::End:
+            more = false;
+            break;
+        }
+    }
+    block.rows = block.records.size();
+    return more;
+}
+
+bool Pipeline::ReadLongRecord(CsvReader& reader, Block& block)
+{
+    block.isLong = true;
+    if (!reader.Next(block.longRecord))
+        return false;
+    block.rows = 1;
     return true;
 }
 
@@ -255,7 +328,9 @@ void Pipeline::WaitFinished(const Block& block)
     finished_.wait(lock, [&] { return block.finished == block.chunks; });
 }
 
-bool Pipeline::WriteBlock(const Block& block, Output& output)
+// Writes the block's rows; where a chunk ended at a record that is not CSV, only the rows before
+// it, with the reason in `error`.
+bool Pipeline::WriteBlock(const Block& block, Output& output, QString& error)
 {
     pieces_.clear();
     const std::size_t slot = block.sequence % RingBlocks;
@@ -263,6 +338,10 @@ bool Pipeline::WriteBlock(const Block& block, Output& output)
         const Piece& piece = block.pieces[c];
         std::string& text = buffers_[piece.worker]->text[slot];
         pieces_.push_back({text.data() + piece.begin, piece.end - piece.begin});
+        if (!piece.error.isEmpty()) {
+            error = piece.error;
+            break;
+        }
     }
     return output.Write(pieces_);
 }
@@ -277,10 +356,12 @@ void Pipeline::Run(CsvReader& reader, Output& output, RunResult& result)
         const bool mustWait = !more || read - written == RingBlocks;
         if (written < read && (mustWait || Finished(oldest))) {
             WaitFinished(oldest);
-            if (!WriteBlock(oldest, output)) {
+            if (!WriteBlock(oldest, output, result.readError)) {
                 result.writeFailed = true;
                 break;
             }
+            if (!result.readError.isEmpty())
+                break;
             ++written;
             continue;
         }
@@ -291,6 +372,8 @@ void Pipeline::Run(CsvReader& reader, Output& output, RunResult& result)
     }
     Stop();
     result.rowsWithoutResult = rowsWithoutResult_;
+    if (result.readError.isEmpty() && !result.writeFailed)
+        result.readError = reader.error();
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
 #pragma once
 // Sizes the records of a CSV reader on a pool of worker threads and writes the rows in input
-// order. The calling thread reads blocks of records and writes finished blocks while the
-// workers size the blocks read before, so reading, sizing and writing overlap.
+// order. The calling thread only finds where the records are (CsvReader::TakeRecord) and writes
+// finished blocks; the workers read the cells of the blocks found before and size them, so
+// reading, sizing and writing overlap and the cells are read in parallel.
 
 #include "batch/BatchRow.h"
 #include "batch/CsvReader.h"
@@ -26,6 +27,9 @@ struct RunResult {
     bool writeFailed = false;  // the output could not be written (see Output::error)
     unsigned threads = 0;      // worker threads started
     int threadError = 0;       // errno of the first worker that could not be started, or 0
+    // "line N: what is wrong" when the input could not be read or is not CSV from there on: the
+    // rows before that line are written, none after.
+    QString readError;
 };
 
 // How the result, beta and bore cells are written: the window's texts, or without digit grouping.

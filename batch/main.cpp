@@ -187,8 +187,8 @@ int main(int argc, char** argv)
         ReportWriteError(output.error());
         return ExitOutputFailed;
     }
-    if (reader.failed()) {
-        std::fprintf(stderr, "borewise-batch: %s\n", qPrintable(reader.error()));
+    if (!result.readError.isEmpty()) {
+        std::fprintf(stderr, "borewise-batch: %s\n", qPrintable(result.readError));
         return ExitUnreadable;
     }
     return result.rowsWithoutResult ? ExitSomeWithoutResult : ExitAllCalculated;

@@ -264,6 +264,10 @@ public:
 protected:
     // Takes over every control, list and variable of another state (a window starting afresh).
     CalculatorState& operator=(const CalculatorState&) = default;
+    // The same, for a state that took over `prepared` before and changed since: a text or list
+    // that still holds the prepared one's characters is left alone, so that only what changed
+    // is copied back (and no text is copied at all when nothing changed).
+    void RestoreFrom(const CalculatorState& prepared);
 };
 
 // Writes a field's text from code. When the text changes, the field's change handler runs

@@ -385,10 +385,11 @@ void frmBorewise::Form_Load()
 
 void frmBorewise::RestartFrom(const frmBorewise& fresh)
 {
-    CalculatorState::operator=(fresh);
+    RestoreFrom(fresh);
     formLeft = fresh.formLeft;
     formTop = fresh.formTop;
-    logoPath = fresh.logoPath;
+    if (logoPath.data_ptr() != fresh.logoPath.data_ptr())
+        logoPath = fresh.logoPath;
     recalculations = fresh.recalculations;
     activated_ = fresh.activated_;
 }

@@ -13,7 +13,10 @@
 // red message line (a calculation that produced nothing) has none; when a record keeps more
 // cells or bytes than the reader's limits; or when a file without CRs, given CR or mixed line
 // ends instead of its LFs, reads as other records (cells with their line breaks as LF, start
-// lines, the error and its line).
+// lines, the error and its line); when the records taken as bytes (CsvReader::TakeRecord) and
+// read from memory on their start lines, with those too long to take read from the stream, are
+// not the records and error read one by one; or when the rows sized on the tool's worker
+// threads (SizeAll) are not written as the rows sized one by one, or end with another error.
 
 #include "batch/BatchRow.h"
 #include "batch/CsvReader.h"
@@ -205,6 +208,65 @@ Reading ReadAll(const std::string& text)
     return reading;
 }
 
+// Records of this many bytes or more are read from the stream rather than taken, so that both
+// ways are tried on small inputs.
+constexpr std::size_t LongRecord = 4096;
+
+// The same, as the batch tool reads it on its threads: each record's bytes taken from the
+// stream and read from memory, a record too long to take read from the stream.
+Reading ReadTaken(const std::string& text)
+{
+    std::FILE* in = Open(text.data(), text.size());
+    CsvReader reader(in);
+    reader.SetMaxTaken(LongRecord);
+    Reading reading;
+    Header header;
+    if (ReadHeader(reader, header, reading.error)) {
+        CsvReader cells(std::string_view(), 1);
+        cells.SetMaxCells(reader.maxCells());
+        std::string bytes;
+        for (;;) {
+            bytes.clear();
+            long line = 0;
+            const CsvReader::Taken taken = reader.TakeRecord(bytes, line);
+            if (taken == CsvReader::Taken::End) {
+                reading.error = reader.error();
+                break;
+            }
+            CsvRecord record;
+            CsvReader& from = taken == CsvReader::Taken::TooLong ? reader : cells;
+            if (taken == CsvReader::Taken::Record)
+                cells.Restart(bytes, line);
+            if (!from.Next(record)) {
+                reading.error = from.error();
+                if (!from.failed())
+                    Fail("a record taken reads as none", QString::number(line));
+                break;
+            }
+            CsvRecord after;
+            if (taken == CsvReader::Taken::Record && (cells.Next(after) || cells.failed()))
+                Fail("a record taken holds more than one record", QString::number(line));
+            reading.records.push_back(record);
+        }
+    }
+    std::fclose(in);
+    return reading;
+}
+
+void CheckTaken(const std::string& text)
+{
+    const Reading one = ReadAll(text), taken = ReadTaken(text);
+    if (one.error != taken.error)
+        Fail("records taken end with another error", taken.error);
+    if (one.records.size() != taken.records.size())
+        Fail("records taken are other records", QString::number(taken.records.size()));
+    for (std::size_t r = 0; r < one.records.size(); ++r) {
+        const CsvRecord &a = one.records[r], &b = taken.records[r];
+        if (a.cells != b.cells || a.count != b.count || a.line != b.line || a.longCell != b.longCell)
+            Fail("a record taken reads as another record", QString::number(a.line));
+    }
+}
+
 // The file read with other line ends gives the same records and error as with LFs.
 void CheckLineEnds(const std::string& text, LineEnds ends)
 {
@@ -230,6 +292,38 @@ void CheckLineEnds(const std::string& text, LineEnds ends)
     }
 }
 
+// Sizes the rows after the header on two worker threads, as the tool does, and checks that
+// they are written as the rows sized one by one (`output`, after its header line) and end with
+// the same error.
+void CheckThreaded(const std::string& text, const std::string& output, const QString& error)
+{
+    std::FILE* in = Open(text.data(), text.size());
+    CsvReader reader(in);
+    reader.SetMaxTaken(LongRecord);
+    Header header;
+    QString headerError;
+    if (!ReadHeader(reader, header, headerError))
+        Fail("the header reads once only", headerError);
+    std::FILE* sink = std::tmpfile();
+    if (!sink)
+        Fail("tmpfile", QString());
+    Output out(fileno(sink));
+    const RunResult result = SizeAll(reader, header, 2, out);
+    std::fclose(in);
+    std::string written;
+    char chunk[4096];
+    std::rewind(sink);
+    for (std::size_t got; (got = std::fread(chunk, 1, sizeof chunk, sink)) > 0;)
+        written.append(chunk, got);
+    std::fclose(sink);
+    if (result.writeFailed || result.threads != 2)
+        Fail("threaded run", QString::number(result.threads));
+    if (written != output.substr(output.find('\n') + 1))
+        Fail("rows sized on threads are written otherwise", QString::fromStdString(written.substr(0, 200)));
+    if (result.readError != error)
+        Fail("rows sized on threads end with another error", result.readError);
+}
+
 // Sizes the rows after the header as the tool does; false when there is no header.
 bool SizeRows(const std::string& text, std::vector<RowOutput>& rows, std::string& output)
 {
@@ -250,7 +344,9 @@ bool SizeRows(const std::string& text, std::vector<RowOutput>& rows, std::string
         output += FormatRow(rows.back());
         output += '\n';
     }
+    const QString readError = reader.error();
     std::fclose(in);
+    CheckThreaded(text, output, readError);
     return true;
 }
 
@@ -273,6 +369,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const LineEnds ends = LineEnds(data[0] % 3);
     const std::string text = Expand(data + 1, size - 1);
     CheckLineEnds(text, ends);
+    CheckTaken(ends == LineEnds::AsGiven ? text : WithLineEnds(text, ends));
     std::vector<RowOutput> rows;
     std::string output;
     if (!SizeRows(ends == LineEnds::AsGiven ? text : WithLineEnds(text, ends), rows, output))

@@ -1,5 +1,5 @@
-// The window as designed, start-up, first and later activations, window position, fatal
-// errors and the exit question.
+// The window as designed, start-up, first and later activations, a restart from a started
+// window, window position, fatal errors and the exit question.
 
 #include "form/Layout.h"
 #include "tests/form/FormTest.h"
@@ -19,6 +19,8 @@ private slots:
     void startUpState();
     void loadingDoesNotRecalculate();
     void laterActivationsDoNothing();
+    void restartIsAFreshStart_data();
+    void restartIsAFreshStart();
     void windowPosition_data();
     void windowPosition();
     void fatalError_data();
@@ -179,6 +181,146 @@ void TestFormStartup::laterActivationsDoNothing()
     QCOMPARE(form.FlowType, std::optional(Fluid::Liquid));
     QCOMPARE(form.txtDeltaP.text, u"100"_s);
     QCOMPARE(form.recalculations, before);
+}
+
+namespace {
+
+// Everything a window holds, a line per control and one per list and variable, so that two
+// windows compare line by line.
+QStringList Describe(frmBorewise& form)
+{
+    QStringList lines;
+    const auto number = [](auto n) { return QString::number(int(n)); };
+    for (int i = 1; i <= int(ControlId::imgTarvellLogo); ++i) {
+        const ControlId id = ControlId(i);
+        const Control* c = form.Find(id);
+        if (!c)
+            continue;
+        QStringList line{number(i), number(c->visible), number(c->enabled), number(c->geometry.left),
+                         number(c->geometry.top), number(c->geometry.width), number(c->geometry.height)};
+        if (const TextField* t = form.FindText(id))
+            line << t->text << number(t->locked) << number(t->tabStop) << number(t->back) << number(t->maxLength)
+                 << number(t->selStart) << number(t->selLength);
+        if (const ComboBox* b = form.FindCombo(id))
+            line << b->rows.join(u'|') << number(b->index) << number(b->editable) << b->editText
+                 << number(b->editText.isNull());
+        if (const OptionButton* o = form.FindOption(id))
+            line << o->caption << number(o->value) << number(o->back);
+        if (const Label* l = form.FindLabel(id))
+            line << l->caption << number(l->back) << number(l->transparent);
+        if (const Frame* f = form.FindFrame(id))
+            line << f->caption << number(f->back);
+        if (const Button* b = form.FindButton(id))
+            line << b->caption;
+        lines << line.join(u',');
+    }
+    for (const UnitList* list : {&form.FlowUnitList, &form.TimeUnitList, &form.DeltaPUnitList, &form.PressUnitList,
+                                 &form.DensityUnitList, &form.ZfDensityUnitList, &form.PipeIDUnitList,
+                                 &form.BoreUnitList, &form.NomSizeList, &form.PipeIDList}) {
+        QStringList entries;
+        for (const UnitEntry& entry : *list)
+            entries << entry.join(u'|');
+        lines << entries.join(u';');
+    }
+    lines << number(form.FlowType.value_or(Fluid(9)));
+    for (const float v : {form.SGf, form.SGb, form.Tf, form.Tb, form.Pf, form.Patm, form.Density, form.Zf})
+        lines << QString::number(v);
+    lines << form.AppPath << form.Msg << form.MsgTitle << number(form.MsgStyle) << number(form.MsgResponse)
+          << form.Cust1 << form.Cust2 << form.CustTag << number(form.SuppressCalc) << number(form.focus)
+          << number(form.formLeft) << number(form.formTop) << form.logoPath << number(form.recalculations);
+    const Workings& w = form.workings;
+    lines << number(w.ran) << number(w.hasResult) << number(w.solved) << QString::number(w.D)
+          << QString::number(w.beta) << QString::number(w.Q) << QString::number(w.h) << QString::number(w.K)
+          << QString::number(w.Y) << QString::number(w.result) << number(w.iterations);
+    return lines;
+}
+
+// What a user does in a window, one way per flow type and more.
+void Script(frmBorewise& form, FakePlatform& platform, int script)
+{
+    switch (script) {
+    case 0:
+        form.Select(form.optLiquid);
+        form.Select(form.optSgCalc);
+        form.Select(form.cboDensityUnit, 1);
+        TypeInto(form, ControlId::txtDensity, u"998");
+        TypeInto(form, ControlId::txtFlow, u"250");
+        TypeInto(form, ControlId::txtDeltaP, u"100");
+        form.SetFocus(ControlId::txtFlow);  // its text selected
+        form.SetSelection(form.txtDeltaP, 1, 1);
+        break;
+    case 1:
+        form.Select(form.optSteam);
+        form.Select(form.optSuperheated);
+        form.Select(form.optSteamUser);
+        form.Select(form.optCalcFR);
+        TypeInto(form, ControlId::txtDensity, u"4.5");
+        TypeInto(form, ControlId::txtPf, u"20");
+        TypeInto(form, ControlId::txtBeta, u"0.5");
+        TypeInto(form, ControlId::txtDeltaP, u"100");
+        break;
+    case 2:
+        form.Select(form.optCompZf);
+        form.Select(form.optDegC);
+        form.Select(form.optPabsolute);
+        form.Select(form.cboPressUnit, 2);
+        TypeInto(form, ControlId::txtZf, u"0.98");
+        TypeInto(form, ControlId::txtTf, u"15");
+        TypeInto(form, ControlId::txtPf, u"8");
+        TypeInto(form, ControlId::txtGasSGb, u"0.6");
+        form.Select(form.optCalcDP);
+        TypeInto(form, ControlId::txtFlow, u"2000");
+        TypeInto(form, ControlId::txtOriBoreDia, u"1.2");
+        break;
+    case 3:
+        platform.inputAnswers << Loc(u"4.5");
+        form.Select(form.cboPipeIDUnit, 1);
+        form.Select(form.cboNomSize, 6);
+        form.Select(form.cboPipeID, int(form.cboPipeID.rows.size()) - 1);
+        form.Select(form.cboFlowUnit, 2);
+        form.Select(form.cboTimeUnit, 1);
+        TypeInto(form, ControlId::txtFlow, u"1,500,000");
+        break;
+    }
+    form.SetFocus(ControlId::None);
+}
+
+}  // namespace
+
+// A window restarted from a started one holds what a window started afresh holds, whatever was
+// done in it since; and what is done next gives what it gives in a fresh window.
+void TestFormStartup::restartIsAFreshStart_data()
+{
+    QTest::addColumn<QList<int>>("scripts");
+    QTest::newRow("nothing done") << QList<int>{};
+    QTest::newRow("liquid") << QList<int>{0};
+    QTest::newRow("steam") << QList<int>{1};
+    QTest::newRow("gas, Zf") << QList<int>{2};
+    QTest::newRow("user-entered pipe") << QList<int>{3};
+    QTest::newRow("one after another") << QList<int>{0, 1, 2, 3, 2, 0};
+}
+
+void TestFormStartup::restartIsAFreshStart()
+{
+    QFETCH(QList<int>, scripts);
+    FreshForm prepared, fresh;
+    FakePlatform platform;
+    frmBorewise form(platform);
+    for (const int script : scripts) {
+        form.RestartFrom(prepared.form);
+        QCOMPARE(Describe(form), Describe(fresh.form));
+        Script(form, platform, script);
+    }
+    form.RestartFrom(prepared.form);
+    QCOMPARE(Describe(form), Describe(fresh.form));
+    QCOMPARE(Describe(prepared.form), Describe(fresh.form));
+    for (const int script : {2, 0, 3}) {
+        FreshForm again;
+        Script(form, platform, script);
+        Script(again.form, again.platform, script);
+        QCOMPARE(Describe(form), Describe(again.form));
+        form.RestartFrom(prepared.form);
+    }
 }
 
 void TestFormStartup::windowPosition_data()
