@@ -246,6 +246,54 @@ private slots:
             QVERIFY(process.readAllStandardOutput().startsWith(OutputHeader + "G1,"));
     }
 
+    // The reading thread finds where the records are and the workers read them: across blocks
+    // of rows, around a record too long to hand over and up to the first record that is not
+    // CSV, the rows and line numbers are those of one row after another, at any thread count.
+    void acrossBlocks_data()
+    {
+        QTest::addColumn<QByteArray>("input");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<int>("lines");  // line ends in the output
+        QTest::addColumn<QByteArray>("out");
+        QTest::addColumn<QByteArray>("err");
+        const QByteArray gas = GasRow.chopped(1);
+        const QByteArray long2MiB = QByteArray(2 << 20, 'x');
+        QTest::newRow("quote error after 3,000 rows")
+            << Header + Repeated(GasRow, 3000) + "B,g\"as\n" + GasRow << 2 << 3001 << QByteArray()
+            << QByteArray("borewise-batch: line 3002: a quote in a cell that does not start with one");
+        QTest::newRow("CR LF, blank lines, quoted line breaks, quote left open")
+            << Header.chopped(1) + "\r\n" + Repeated(gas + "\r\n", 1500) + "\r\n\r\n"
+                   + Repeated("\"G\r\n2\",gas\r\n", 1000) + "\"open,gas\r\n" + gas + "\r\n"
+            << 2 << 3501 << QByteArray("\n\"G\r\n2\",,,,\"Incomplete fluid data")
+            << QByteArray("borewise-batch: line 3504: a quoted cell is not closed");
+        QTest::newRow("a row of 2 MiB between rows")
+            << Header + GasRow + long2MiB + ",gas\n" + GasRow << 1 << 4
+            << QByteArray("\n,,,,,,,,,tag: the cell has more than 65536 bytes\nG1,") << QByteArray();
+        QTest::newRow("a quote error in a row of 2 MiB")
+            << Header + GasRow + GasRow + long2MiB + "\"y,gas\n" + GasRow << 2 << 3 << QByteArray()
+            << QByteArray("borewise-batch: line 4: a quote in a cell that does not start with one");
+        QTest::newRow("a quote left open in a row of 2 MiB")
+            << Header + GasRow + "\"" + long2MiB + ",gas\n" + GasRow << 2 << 2 << QByteArray()
+            << QByteArray("borewise-batch: line 3: a quoted cell is not closed");
+    }
+    void acrossBlocks()
+    {
+        QFETCH(QByteArray, input);
+        QFETCH(int, status);
+        QFETCH(int, lines);
+        QFETCH(QByteArray, out);
+        QFETCH(QByteArray, err);
+        const Run one = RunTool(input, {"--threads", "1"});
+        QVERIFY2(one.status == status, one.err.constData());
+        QCOMPARE(one.out.count('\n'), lines);
+        QVERIFY2(one.out.contains(out), one.out.right(400).constData());
+        QVERIFY2(err.isEmpty() ? one.err.isEmpty() : one.err.contains(err), one.err.constData());
+        const Run three = RunTool(input, {"--threads", "3"});
+        QCOMPARE(three.status, one.status);
+        QCOMPARE(three.out, one.out);
+        QCOMPARE(three.err, one.err);
+    }
+
     // Small things users meet.
     void smallThings_data()
     {
