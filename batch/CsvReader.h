@@ -31,7 +31,7 @@ class CsvReader {
 public:
     static constexpr std::size_t MaxCellBytes = 64 * 1024;
     // TakeRecord hands over records of fewer bytes than this, unless told otherwise.
-    static constexpr std::size_t MaxTakenBytes = std::size_t(1) << 20;
+    static constexpr std::size_t MaxTakenBytes = std::size_t(256) << 10;
 
     explicit CsvReader(std::FILE* in);
     // Reads the bytes of `text`, which must outlive the reader: a whole file, looked at for its

@@ -67,14 +67,16 @@ namespace {
 // them in: each worker reads the cells of the records it sizes. A block ends at BlockRows
 // records or once it holds BlockBytes bytes, so that memory stays bounded for long records too;
 // a record longer than the reader hands over whole is read by the reading thread, into a block
-// of its own. Workers take ChunkRows rows at a time.
-constexpr std::size_t RingBlocks = 4;
+// of its own. Workers take a chunk of rows at a time: ChunkRows rows, or fewer that hold
+// ChunkBytes bytes, so that long rows still give every worker some. The ring holds enough
+// blocks for a worker that the system keeps waiting not to hold up the others.
+constexpr std::size_t RingBlocks = 16;
 constexpr std::size_t BlockRows = 1024;
-constexpr std::size_t BlockBytes = std::size_t(1) << 20;
+constexpr std::size_t BlockBytes = std::size_t(256) << 10;
 constexpr std::size_t ChunkRows = 16;
-constexpr std::size_t BlockChunks = BlockRows / ChunkRows;
+constexpr std::size_t ChunkBytes = std::size_t(16) << 10;
 // A worker's output buffer that grew past this is given back before it is used again.
-constexpr std::size_t KeepOutputBytes = std::size_t(1) << 20;
+constexpr std::size_t KeepOutputBytes = std::size_t(64) << 10;
 
 // Where the lines of one chunk went: a stretch of one worker's buffer for the block. A record
 // that is not CSV ends the chunk before it: no row after it is written.
@@ -97,9 +99,10 @@ struct Block {
     CsvRecord longRecord;
     bool isLong = false;
     std::size_t rows = 0;
-    std::size_t sequence = 0;  // the how-manieth block of the input
+    std::vector<std::size_t> chunkEnds;  // the row each chunk ends before
+    std::vector<Piece> pieces;           // one a chunk
+    std::size_t sequence = 0;            // the how-manieth block of the input
     std::size_t chunks = 0, handedOut = 0, finished = 0;
-    std::array<Piece, BlockChunks> pieces;
 };
 
 // The output buffers of one worker, one per block of the ring. Each worker makes, grows and
@@ -225,8 +228,8 @@ void Pipeline::SizeChunk(unsigned index, WorkerBuffers& mine, WorkerReader& read
     piece.error.clear();
     if (block.isLong)
         SizeInto(out, block.longRecord);
-    const std::size_t end = block.isLong ? 0 : std::min(block.rows, (chunk + 1) * ChunkRows);
-    for (std::size_t i = chunk * ChunkRows; i < end; ++i) {
+    const std::size_t end = block.isLong ? 0 : block.chunkEnds[chunk];
+    for (std::size_t i = chunk == 0 ? 0 : block.chunkEnds[chunk - 1]; i < end; ++i) {
         const std::size_t from = i == 0 ? 0 : block.records[i - 1].end;
         const RecordEnd& record = block.records[i];
         reading.reader.Restart(std::string_view(block.text).substr(from, record.end - from), record.line);
@@ -260,12 +263,16 @@ void Pipeline::Work(unsigned index)
     }
 }
 
-// Takes the records' bytes into the block, up to a record too long for that. False at the end
-// of the input or on an error of the reader.
+// Takes the records' bytes into the block, up to a record too long for that, and cuts them
+// into chunks. False at the end of the input or on an error of the reader.
 bool Pipeline::ReadBlock(CsvReader& reader, Block& block)
 {
+    // The cells of a long record are given back at once rather than kept for the next one.
+    if (block.isLong)
+        block.longRecord = CsvRecord();
     block.text.clear();
     block.records.clear();
+    block.chunkEnds.clear();
     block.isLong = false;
     block.rows = 0;
     if (longRecordNext_) {
@@ -273,24 +280,29 @@ bool Pipeline::ReadBlock(CsvReader& reader, Block& block)
         return ReadLongRecord(reader, block);
     }
     bool more = true;
+    std::size_t chunkRow = 0, chunkByte = 0;  // where the chunk being cut starts
     while (more && block.records.size() < BlockRows && block.text.size() < BlockBytes) {
         long line = 0;
-        switch (reader.TakeRecord(block.text, line)) {
-        case CsvReader::Taken::Record:
+        const CsvReader::Taken taken = reader.TakeRecord(block.text, line);
+        if (taken == CsvReader::Taken::Record) {
             block.records.push_back({block.text.size(), line});
-            break;
-        case CsvReader::Taken::TooLong:
-            if (!block.records.empty()) {
-                longRecordNext_ = true;
-                block.rows = block.records.size();
-                return true;
+            if (block.records.size() - chunkRow == ChunkRows || block.text.size() - chunkByte >= ChunkBytes) {
+                block.chunkEnds.push_back(block.records.size());
+                chunkRow = block.records.size();
+                chunkByte = block.text.size();
             }
-            return ReadLongRecord(reader, block);
-        case CsvReader::Taken::End:
-            more = false;
+            continue;
+        }
+        if (taken == CsvReader::Taken::TooLong) {
+            if (block.records.empty())
+                return ReadLongRecord(reader, block);
+            longRecordNext_ = true;
             break;
         }
+        more = false;
     }
+    if (chunkRow < block.records.size())
+        block.chunkEnds.push_back(block.records.size());
     block.rows = block.records.size();
     return more;
 }
@@ -301,6 +313,7 @@ bool Pipeline::ReadLongRecord(CsvReader& reader, Block& block)
     if (!reader.Next(block.longRecord))
         return false;
     block.rows = 1;
+    block.chunkEnds.push_back(1);
     return true;
 }
 
@@ -309,7 +322,8 @@ void Pipeline::Publish(Block& block, std::size_t sequence)
     {
         std::lock_guard lock(mutex_);
         block.sequence = sequence;
-        block.chunks = (block.rows + ChunkRows - 1) / ChunkRows;
+        block.chunks = block.chunkEnds.size();
+        block.pieces.resize(block.chunks);
         block.handedOut = block.finished = 0;
         published_ = sequence + 1;
     }
