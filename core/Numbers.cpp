@@ -22,7 +22,8 @@ namespace {
 // and std::to_chars, which follow no C locale; the result is that of QLocale::toFloat and
 // QLocale::toString (the tests compare the two). Other locales go through QLocale itself.
 struct LocaleSymbols {
-    QLocale locale;
+    QLocale from;    // the locale asked for
+    QLocale locale;  // the one whose conventions the services follow: NumberConvention(from)
     bool fast = false;
     bool comma = false;
     bool checkGroups = false;  // the number options accept group separators when reading
@@ -35,10 +36,12 @@ constexpr qsizetype FastTextLength = 400;
 
 QString FormatFixedFast(const LocaleSymbols& sym, double value, int decimals, bool group);
 
-LocaleSymbols Snapshot(const QLocale& locale)
+LocaleSymbols Snapshot(const QLocale& from)
 {
     LocaleSymbols sym;
-    sym.locale = locale;
+    sym.from = from;
+    sym.locale = NumberConvention(from);
+    const QLocale& locale = sym.locale;
     sym.comma = locale.toString(3.14).contains(u',');
     const QString decimal = locale.decimalPoint(), group = locale.groupSeparator(),
                   minus = locale.negativeSign(), plus = locale.positiveSign(), exponent = locale.exponential();
@@ -81,7 +84,7 @@ const LocaleSymbols& Current()
         return *pinned;
     thread_local LocaleSymbols cached = Snapshot(QLocale());
     const QLocale now;
-    if (!(now == cached.locale))
+    if (!(now == cached.from))
         cached = Snapshot(now);
     return cached;
 }
@@ -459,6 +462,16 @@ int DecimalsFine(float v)
 
 }  // namespace
 
+QLocale NumberConvention(const QLocale& locale)
+{
+    const QString decimal = locale.decimalPoint();
+    if (decimal == u"." || decimal == u",")
+        return locale;
+    QLocale point = QLocale::c();
+    point.setNumberOptions(QLocale::DefaultNumberOptions);  // "1,234.5": grouped, as in English
+    return point;
+}
+
 bool UsesDecimalComma() { return Current().comma; }
 
 QString& LocalizeDecimal(QString& text)
@@ -486,7 +499,7 @@ bool ReadSingle(QStringView text, float& value)
         return false;
     if (viaQt) {
         bool ok = false;
-        const float f = QLocale().toFloat(text, &ok);
+        const float f = Current().locale.toFloat(text, &ok);
         if (!ok || !std::isfinite(f))
             return false;
         value = f;
@@ -502,7 +515,7 @@ bool ReadDouble(QStringView text, double& value)
         return false;
     if (viaQt) {
         bool ok = false;
-        value = QLocale().toDouble(text, &ok);
+        value = Current().locale.toDouble(text, &ok);
         if (!ok || !std::isfinite(value)) {
             value = 0;
             return false;

@@ -9,8 +9,14 @@
 namespace borewise {
 
 // The locale the number services use on this thread at this moment: the default QLocale, or
-// the one a ThreadLocale pins for the thread.
+// the one a ThreadLocale pins for the thread, as NumberConvention gives it.
 const QLocale& NumberLocale();
+
+// The conventions numbers are typed, shown and printed in for a locale: its own when its
+// decimal separator is a point or a comma; else (Arabic, Persian, ... with "٫") the point
+// convention with Latin digits and a comma grouping, so that the numeric fields' keys, the
+// conversions and the report agree and every decimal can be entered.
+QLocale NumberConvention(const QLocale& locale);
 
 // Pins a locale for the number services of the current thread while it lives. Threads that
 // size many cases at once use it: asking QLocale for the default locale takes a lock that

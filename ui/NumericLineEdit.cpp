@@ -1,5 +1,7 @@
 #include "ui/NumericLineEdit.h"
 
+#include "core/Numbers.h"
+
 #include <QContextMenuEvent>
 #include <QInputMethodEvent>
 #include <QMenu>
@@ -101,7 +103,7 @@ void NumericLineEdit::keyPressEvent(QKeyEvent* event)
         // The keypad's decimal key types the separator of the user's number format.
         if ((event->modifiers() & Qt::KeypadModifier)
             && (event->key() == Qt::Key_Period || event->key() == Qt::Key_Comma)) {
-            emit typed(QLocale().decimalPoint());
+            emit typed(NumberLocale().decimalPoint());
             return;
         }
     }

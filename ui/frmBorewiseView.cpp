@@ -48,6 +48,8 @@ QAction* frmBorewiseView::Action(ControlId id) const
     return std::size_t(id) < Count ? entries_[std::size_t(id)].action : nullptr;
 }
 
+frmBorewiseView::~frmBorewiseView() { disconnect(focusWatch_); }
+
 void frmBorewiseView::CreateMenus()
 {
     QMenu* menu = nullptr;

@@ -30,6 +30,7 @@ class frmBorewiseView : public QMainWindow {
     Q_OBJECT
 public:
     explicit frmBorewiseView(frmBorewise& form);
+    ~frmBorewiseView() override;
 
     // Start-up: loads the model's window (lists, logo, options), shows its state, places the
     // window on the screen (centred; at the top edge on a low screen). Then show() it and
@@ -93,6 +94,9 @@ private:
     bool busy_ = false;
     bool refreshing_ = false;
     QString announced_;
+    // The application's focus changes, followed only while the window is whole: its widgets
+    // hand the focus on while they are destroyed.
+    QMetaObject::Connection focusWatch_;
 };
 
 }  // namespace borewise::ui

@@ -94,7 +94,7 @@ void frmBorewiseView::WireEvents()
             });
         }
     }
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { FocusChanged(now); });
+    focusWatch_ = connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { FocusChanged(now); });
 }
 
 void frmBorewiseView::Run(const std::function<void()>& action)

@@ -58,6 +58,8 @@ private slots:
     void numericKeyFilter();
     void numericTest_data();
     void numericTest();
+    void otherDecimalSeparators_data();
+    void otherDecimalSeparators();
     void parserMatchesQLocale_data();
     void parserMatchesQLocale();
     void parserMatchesQLocaleOnRandomTexts_data();
@@ -523,6 +525,48 @@ void TestNumbers::programExit()
     QCOMPARE(state.lblMsg.caption, u"Warning: Beta value exceeds standard range (0.15 to 0.67)."_s);
     QCOMPARE(state.lblMsg.back, Colour::Yellow);
     QCOMPARE(state.txtFlow.text, u"12"_s);
+}
+
+void TestNumbers::otherDecimalSeparators_data()
+{
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<bool>("pointConvention");
+    QTest::newRow("ar_EG, ٫") << QLocale(u"ar_EG"_s) << true;
+    QTest::newRow("fa_IR, ٫") << QLocale(u"fa_IR"_s) << true;
+    QTest::newRow("en_US, .") << enUS << false;
+    QTest::newRow("de_DE, ,") << deDE << false;
+    QTest::newRow("fr_CH, , and narrow space") << QLocale(u"fr_CH"_s) << false;
+    QTest::newRow("bn_BD, . and Bengali digits") << QLocale(u"bn_BD"_s) << false;
+}
+
+// A locale whose decimal separator is neither a point nor a comma types, reads and writes the
+// point convention with Latin digits; the others keep their own.
+void TestNumbers::otherDecimalSeparators()
+{
+    QFETCH(QLocale, locale);
+    QFETCH(bool, pointConvention);
+    const ScopedLocale scoped(locale);
+    if (!pointConvention) {
+        QCOMPARE(NumberLocale(), locale);
+        QCOMPARE(FmtNumberFine(1234.5f), locale.toString(1234.5, 'f', 0));
+        return;
+    }
+    QCOMPARE(NumberLocale().decimalPoint(), u"."_s);
+    QVERIFY(!UsesDecimalComma());
+    QCOMPARE(NumericKeyFilter('.', u"0", 1, 0), int('.'));
+    QCOMPARE(NumericKeyFilter('.', u"0.6", 3, 0), KeyDropped);
+    QCOMPARE(NumericKeyFilter(0x066B, u"0", 1, 0), KeyDropped);  // the locale's own "٫"
+    float value = 0;
+    QVERIFY(ReadSingle(u"0.65", value));
+    QCOMPARE(value, 0.65f);
+    QVERIFY(ReadSingle(u"1,234.5", value));
+    QCOMPARE(value, 1234.5f);
+    QString factor = u"0.0166667"_s;
+    QCOMPARE(LocalizeDecimal(factor), u"0.0166667"_s);
+    QCOMPARE(FmtNumberFine(1234.5f), u"1,235"_s);
+    QCOMPARE(FmtNumberFine(0.65f), u"0.6500"_s);
+    QCOMPARE(FmtNumberFineNoGroup(12345.f), u"12345"_s);
+    QCOMPARE(FormatFixed(-2.5, 2), u"-2.50"_s);
 }
 
 QTEST_GUILESS_MAIN(TestNumbers)

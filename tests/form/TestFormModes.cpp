@@ -28,6 +28,8 @@ private slots:
     void typing();
     void refusedComputedBeta_data();
     void refusedComputedBeta();
+    void otherDecimalSeparators_data();
+    void otherDecimalSeparators();
 };
 
 namespace {
@@ -408,6 +410,40 @@ void TestFormModes::refusedComputedBeta()
     QCOMPARE(form.txtOriBoreDia.text, Loc(bore));
     QCOMPARE(form.cmdPrint.enabled, print);
     QCOMPARE(form.mnuPrint.enabled, print);
+}
+
+void TestFormModes::otherDecimalSeparators_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("gasSGb");
+    for (const QString& locale : {u"ar_EG"_s, u"fa_IR"_s}) {
+        QTest::addRow("%s, fractional", qPrintable(locale)) << locale << u"0.65"_s;
+        QTest::addRow("%s, whole numbers", qPrintable(locale)) << locale << u"1"_s;
+    }
+}
+
+// In a locale whose decimal separator is "٫" the fields take the point: a fractional value is
+// typed with the keys, read and calculated, and the result is written with a point and Latin
+// digits; whole numbers give a result too, never an empty one without a message.
+void TestFormModes::otherDecimalSeparators()
+{
+    QFETCH(QString, locale);
+    QFETCH(QString, gasSGb);
+    const ScopedLocale scoped{QLocale(locale)};
+    FreshForm fresh;
+    frmBorewise& form = fresh.form;
+    form.SetFocus(ControlId::txtGasSGb);
+    form.Type(gasSGb);
+    QCOMPARE(form.txtGasSGb.text, gasSGb);
+    TypeInto(form, ControlId::txtTf, u"70");
+    TypeInto(form, ControlId::txtPf, u"300");
+    TypeInto(form, ControlId::txtFlow, u"25000");
+    TypeInto(form, ControlId::txtDeltaP, u"80");
+    form.SetFocus(ControlId::None);
+    QVERIFY2(!form.txtBeta.text.isEmpty(), qPrintable(u"message: "_s + form.lblMsg.caption));
+    QVERIFY2(QRegularExpression(u"^0\\.\\d{4,5}$"_s).match(form.txtBeta.text).hasMatch(), qPrintable(form.txtBeta.text));
+    QVERIFY2(QRegularExpression(u"^[0-9.]+$"_s).match(form.txtOriBoreDia.text).hasMatch(), qPrintable(form.txtOriBoreDia.text));
+    QVERIFY(form.cmdPrint.enabled);
 }
 
 QTEST_GUILESS_MAIN(TestFormModes)
