@@ -5,6 +5,7 @@
 
 #include "report/ReportPage.h"
 
+#include <QList>
 #include <QString>
 
 namespace borewise {
@@ -18,18 +19,18 @@ public:
     virtual void ShowCustInfo(frmCustInfo&) {}
     // The arrow with the hourglass while busy, else the default pointer.
     virtual void SetBusyPointer(bool) {}
-    // Prints the page on the default printer, without asking. Unless Printed, `error` tells the
-    // user why.
-    virtual PrintResult PrintPage(const ReportPage&, QString& error)
+    // Prints the pages, in order and as one job, on the default printer, without asking. Unless
+    // Printed, `error` tells the user why.
+    virtual PrintResult PrintPages(const QList<ReportPage>&, QString& error)
     {
         error = QStringLiteral("There is no default printer.");
         return PrintResult::NoPrinter;
     }
     // Asks where to save the report as a PDF file, proposing `suggestedName`; "" on Cancel.
     virtual QString PdfFileName(const QString& /*suggestedName*/) { return QString(); }
-    // Writes the page into a PDF file, whole or not at all: false, with the reason for the user
-    // in `error`, on failure, and the file at `path` then as it was.
-    virtual bool WritePdf(const ReportPage&, const QString& path, QString& error)
+    // Writes the pages, in order, into a PDF file, whole or not at all: false, with the reason
+    // for the user in `error`, on failure, and the file at `path` then as it was.
+    virtual bool WritePdf(const QList<ReportPage>&, const QString& path, QString& error)
     {
         error = QStringLiteral("The file \"%1\" could not be written.").arg(path);
         return false;

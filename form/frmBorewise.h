@@ -143,9 +143,13 @@ public:
     // Print while printing is enabled; nothing otherwise (form/frmBorewise_Print.cpp).
     void cmdPrint_Click();
     void mnuPrint_Click();
-    void PrintReport();
+    // The report, followed by further pages (the method sheet) in the same job when given.
+    void PrintReport(const QList<ReportPage>& following = {});
     // The same report written into a PDF file the user picks (form/frmBorewise_Print.cpp).
     void mnuSavePdf_Click();
+    // The report and the pages following it written into one PDF file the user picks, after
+    // the customer dialog.
+    void SaveReportPdf(const QList<ReportPage>& following);
     void mnuAbout_Click();
     // The window's close box: ends the program without asking (but for a case's unsaved
     // changes); returns only when the user chose to go on.
@@ -176,7 +180,7 @@ public:
 private:
     // Shows the customer dialog; true when the user chose "Print".
     bool AskCustomerLines();
-    void SaveReportPdf(const ReportPage& page, const QDate& today);
+    void OfferPdf(const QList<ReportPage>& pages, QString proposed);
     void TextChanged(TextField& field) override;
     void Clicked(ComboBox& combo);
     void Clicked(OptionButton& option);

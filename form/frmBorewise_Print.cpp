@@ -53,49 +53,54 @@ bool frmBorewise::AskCustomerLines()
 
 // The report and the boxes around it change nothing on the window: no field, selection,
 // message or colour, and not Msg, which mirrors the message line.
-void frmBorewise::PrintReport()
+void frmBorewise::PrintReport(const QList<ReportPage>& following)
 {
     if (!AskCustomerLines())
         return;
     BusyPointer busy(printing_);
     const QDate today = platform_.Today();
-    const ReportPage page = BuildReportPage(*this, platform_, logoPath, today);
+    const QList<ReportPage> pages = QList<ReportPage>{BuildReportPage(*this, platform_, logoPath, today)} + following;
     QString error;
-    if (printing_.PrintPage(page, error) == PrintResult::Printed)
+    if (printing_.PrintPages(pages, error) == PrintResult::Printed)
         return;
     busy.Restore();
     const int answer = platform_.MessageBox(error + LineBreak + LineBreak
                                                 + QStringLiteral("Save the report as a PDF file instead?"),
                                             QStringLiteral("Print"), MsgIcon::Exclamation, MsgButtons::OkCancel);
     if (answer == MsgOk)
-        SaveReportPdf(page, today);
+        OfferPdf(pages, ReportPdfName(*this, today, following.isEmpty() ? ReportKind::Report : ReportKind::WithSheet));
 }
 
 void frmBorewise::mnuSavePdf_Click()
 {
-    if (!mnuSavePdf.enabled || !AskCustomerLines())
-        return;
-    const QDate today = platform_.Today();
-    ReportPage page;
-    {
-        BusyPointer busy(printing_);
-        page = BuildReportPage(*this, platform_, logoPath, today);
-    }
-    SaveReportPdf(page, today);
+    if (mnuSavePdf.enabled)
+        SaveReportPdf({});
 }
 
-// Until the page is written or the user cancels the file dialog: a failed write says why and
-// offers the file dialog again, at the file that failed, for the same page.
-void frmBorewise::SaveReportPdf(const ReportPage& page, const QDate& today)
+void frmBorewise::SaveReportPdf(const QList<ReportPage>& following)
 {
-    QString proposed = ReportPdfName(*this, today);
+    if (!AskCustomerLines())
+        return;
+    const QDate today = platform_.Today();
+    QList<ReportPage> pages;
+    {
+        BusyPointer busy(printing_);
+        pages = QList<ReportPage>{BuildReportPage(*this, platform_, logoPath, today)} + following;
+    }
+    OfferPdf(pages, ReportPdfName(*this, today, following.isEmpty() ? ReportKind::Report : ReportKind::WithSheet));
+}
+
+// Until the pages are written or the user cancels the file dialog: a failed write says why and
+// offers the file dialog again, at the file that failed, for the same pages.
+void frmBorewise::OfferPdf(const QList<ReportPage>& pages, QString proposed)
+{
     for (;;) {
         const QString path = printing_.PdfFileName(proposed);
         if (path.isEmpty())
             return;
         BusyPointer busy(printing_);
         QString error;
-        if (printing_.WritePdf(page, path, error))
+        if (printing_.WritePdf(pages, path, error))
             return;
         busy.Restore();
         platform_.MessageBox(error, QStringLiteral("Save as PDF"), MsgIcon::Exclamation, MsgButtons::Ok);

@@ -307,14 +307,16 @@ ReportPage BuildReportPage(CalculatorState& state, Platform& platform, const QSt
     return std::move(b.page);
 }
 
-QString ReportPdfName(const CalculatorState& state, const QDate& date)
+QString ReportPdfName(const CalculatorState& state, const QDate& date, ReportKind kind)
 {
     // Only characters that every file system takes: the tag may hold anything.
     QString tag;
     for (const QChar c : state.CustTag.trimmed())
         tag += c.isLetterOrNumber() || c == u'-' || c == u'_' || c == u' ' ? c : u'_';
     tag = tag.simplified();
-    return QStringLiteral("Borewise report ") + (tag.isEmpty() ? QString() : tag + u' ')
+    const QString what = kind == ReportKind::WithSheet ? QStringLiteral("Borewise report and method sheet ")
+                                                       : QStringLiteral("Borewise report ");
+    return what + (tag.isEmpty() ? QString() : tag + u' ')
            + date.toString(QStringLiteral("yyyy-MM-dd")) + QStringLiteral(".pdf");
 }
 

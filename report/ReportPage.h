@@ -83,7 +83,10 @@ constexpr int ReportNotesTop = 8000;
 // impossible state: Msg is set and FatalError ends the program.
 ReportPage BuildReportPage(CalculatorState& state, Platform& platform, const QString& logoPath, const QDate& date);
 
-// The suggested file name for the report saved as PDF, from the mode, the flow type and the date.
-QString ReportPdfName(const CalculatorState& state, const QDate& date);
+// What a PDF file holds: the report alone, or the report with the method sheet after it.
+enum class ReportKind : std::uint8_t { Report, WithSheet };
+
+// The suggested file name for the report saved as PDF, from the tag line and the date.
+QString ReportPdfName(const CalculatorState& state, const QDate& date, ReportKind kind = ReportKind::Report);
 
 }  // namespace borewise

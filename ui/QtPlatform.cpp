@@ -97,9 +97,9 @@ void QtPlatform::SetBusyPointer(bool busy)
     }
 }
 
-PrintResult QtPlatform::PrintPage(const ReportPage& page, QString& error)
+PrintResult QtPlatform::PrintPages(const QList<ReportPage>& pages, QString& error)
 {
-    return PrintReportOnDefaultPrinter(page, error, pictures_);
+    return PrintReportOnDefaultPrinter(pages, error, pictures_);
 }
 
 QString QtPlatform::PdfFileName(const QString& suggestedName)
@@ -120,9 +120,9 @@ QString QtPlatform::PdfFileName(const QString& suggestedName)
     return box.selectedFiles().constFirst();
 }
 
-bool QtPlatform::WritePdf(const ReportPage& page, const QString& path, QString& error)
+bool QtPlatform::WritePdf(const QList<ReportPage>& pages, const QString& path, QString& error)
 {
-    return WriteReportPdf(page, path, error, nullptr, pictures_);
+    return WriteReportPdf(pages, path, error, pictures_);
 }
 
 }  // namespace borewise::ui

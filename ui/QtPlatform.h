@@ -30,9 +30,9 @@ public:
     // dialog, a file dialog for PDF files, the busy pointer.
     void ShowCustInfo(frmCustInfo& dialog) override;
     void SetBusyPointer(bool busy) override;
-    PrintResult PrintPage(const ReportPage& page, QString& error) override;
+    PrintResult PrintPages(const QList<ReportPage>& pages, QString& error) override;
     QString PdfFileName(const QString& suggestedName) override;
-    bool WritePdf(const ReportPage& page, const QString& path, QString& error) override;
+    bool WritePdf(const QList<ReportPage>& pages, const QString& path, QString& error) override;
     // The report draws this picture for its picture file instead of reading the file again.
     void RememberPicture(const QString& path, const QImage& picture) { pictures_.insert(path, picture); }
 

@@ -134,6 +134,38 @@ PaintedReport PaintSteps(const ReportPage& page, QPainter& painter, QPaintDevice
     return result;
 }
 
+// Draws the pages on the printer, one sheet each; what the first covered goes to `painted`.
+bool PaintPages(const QList<ReportPage>& pages, QPrinter& printer, QString& error, PaintedReport* painted,
+                const ReportPictures& pictures)
+{
+    UseSubstituteFonts();
+    // Positions count from the paper's corner, not from the printable area.
+    printer.setFullPage(true);
+    QPainter painter;
+    if (!painter.begin(&printer)) {
+        error = QStringLiteral("The printer could not be opened.");
+        return false;
+    }
+    const QSizeF paper = printer.paperRect(QPrinter::DevicePixel).size();
+    PaintedReport first;
+    bool ok = true;
+    for (qsizetype i = 0; i < pages.size() && ok; ++i) {
+        ok = i == 0 || printer.newPage();
+        if (ok) {
+            const PaintedReport result = PaintSteps(pages[i], painter, printer, paper, pictures);
+            if (i == 0)
+                first = result;
+        }
+    }
+    if (!painter.end() || !ok || printer.printerState() == QPrinter::Error) {
+        error = QStringLiteral("The page could not be finished.");
+        return false;
+    }
+    if (painted)
+        *painted = first;
+    return true;
+}
+
 // The PDF document of the pages, in memory; false when the PDF engine gave up.
 bool RenderPdf(const QList<PdfPageDrawer>& pages, QByteArray& pdf)
 {
@@ -182,23 +214,12 @@ QImage ReadPictureFile(const QString& path)
 bool PaintReport(const ReportPage& page, QPrinter& printer, QString& error, PaintedReport* painted,
                  const ReportPictures& pictures)
 {
-    UseSubstituteFonts();
-    // Positions count from the paper's corner, not from the printable area.
-    printer.setFullPage(true);
-    QPainter painter;
-    if (!painter.begin(&printer)) {
-        error = QStringLiteral("The printer could not be opened.");
-        return false;
-    }
-    const PaintedReport result =
-        PaintSteps(page, painter, printer, printer.paperRect(QPrinter::DevicePixel).size(), pictures);
-    if (!painter.end() || printer.printerState() == QPrinter::Error) {
-        error = QStringLiteral("The page could not be finished.");
-        return false;
-    }
-    if (painted)
-        *painted = result;
-    return true;
+    return PaintPages({page}, printer, error, painted, pictures);
+}
+
+bool PaintReport(const QList<ReportPage>& pages, QPrinter& printer, QString& error, const ReportPictures& pictures)
+{
+    return PaintPages(pages, printer, error, nullptr, pictures);
 }
 
 PdfPageDrawer ReportPageDrawer(const ReportPage& page, const ReportPictures& pictures, PaintedReport* painted)
@@ -230,7 +251,21 @@ bool WriteReportPdf(const ReportPage& page, const QString& path, QString& error,
     return WritePdfFile(path, {ReportPageDrawer(page, pictures, painted)}, error);
 }
 
+bool WriteReportPdf(const QList<ReportPage>& pages, const QString& path, QString& error,
+                    const ReportPictures& pictures)
+{
+    QList<PdfPageDrawer> drawers;
+    for (const ReportPage& page : pages)
+        drawers << ReportPageDrawer(page, pictures);
+    return WritePdfFile(path, drawers, error);
+}
+
 PrintResult PrintReportOnDefaultPrinter(const ReportPage& page, QString& error, const ReportPictures& pictures)
+{
+    return PrintReportOnDefaultPrinter(QList<ReportPage>{page}, error, pictures);
+}
+
+PrintResult PrintReportOnDefaultPrinter(const QList<ReportPage>& pages, QString& error, const ReportPictures& pictures)
 {
     const QPrinterInfo info = QPrinterInfo::defaultPrinter();
     if (info.isNull()) {
@@ -239,7 +274,7 @@ PrintResult PrintReportOnDefaultPrinter(const ReportPage& page, QString& error, 
     }
     QPrinter printer(info, QPrinter::HighResolution);
     printer.setDocName(PdfTitle);
-    if (PaintReport(page, printer, error, nullptr, pictures))
+    if (PaintReport(pages, printer, error, pictures))
         return PrintResult::Printed;
     error = QStringLiteral("The report could not be printed on \"%1\": %2").arg(info.printerName(), error);
     return PrintResult::Failed;

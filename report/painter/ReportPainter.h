@@ -40,6 +40,9 @@ QImage ReadPictureFile(const QString& path);
 // page could not be finished; nothing is then left half done on the caller's side.
 bool PaintReport(const ReportPage& page, QPrinter& printer, QString& error, PaintedReport* painted = nullptr,
                  const ReportPictures& pictures = {});
+// The same for several pages, in order, in one print job.
+bool PaintReport(const QList<ReportPage>& pages, QPrinter& printer, QString& error,
+                 const ReportPictures& pictures = {});
 
 // Draws one page of a PDF document; the painter is open on `device`, at the page's start.
 using PdfPageDrawer = std::function<void(QPainter& painter, QPagedPaintDevice& device)>;
@@ -58,9 +61,15 @@ bool WritePdfFile(const QString& path, const QList<PdfPageDrawer>& pages, QStrin
 // WritePdfFile with the one report page.
 bool WriteReportPdf(const ReportPage& page, const QString& path, QString& error, PaintedReport* painted = nullptr,
                     const ReportPictures& pictures = {});
+// WritePdfFile with these pages, one report page each, in order.
+bool WriteReportPdf(const QList<ReportPage>& pages, const QString& path, QString& error,
+                    const ReportPictures& pictures = {});
 
 // Prints the page on the default printer, without asking. NoPrinter when there is none; Failed,
 // with the reason in `error`, when it cannot be opened or the job fails.
 PrintResult PrintReportOnDefaultPrinter(const ReportPage& page, QString& error, const ReportPictures& pictures = {});
+// The same for several pages, in order, in one print job.
+PrintResult PrintReportOnDefaultPrinter(const QList<ReportPage>& pages, QString& error,
+                                        const ReportPictures& pictures = {});
 
 }  // namespace borewise

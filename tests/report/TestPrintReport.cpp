@@ -27,6 +27,15 @@ private slots:
 
 namespace {
 
+// The lines of the pages, one after the other.
+QStringList Texts(const QList<ReportPage>& pages)
+{
+    QStringList texts;
+    for (const ReportPage& page : pages)
+        texts << page.Texts();
+    return texts;
+}
+
 // A platform whose dialog, printer and file dialog answer from a script and record what they
 // were asked.
 class PrintingPlatform : public FakePlatform, public PrintPlatform {
@@ -38,9 +47,9 @@ public:
             customerDialog(dialog);
     }
     void SetBusyPointer(bool busy) override { pointer << busy; }
-    PrintResult PrintPage(const ReportPage& page, QString& error) override
+    PrintResult PrintPages(const QList<ReportPage>& pages, QString& error) override
     {
-        printed << page.Texts();
+        printed << Texts(pages);
         error = printerError;
         return printer;
     }
@@ -52,9 +61,9 @@ public:
             return pdfPath;
         return laterPdfPaths.isEmpty() ? QString() : laterPdfPaths.takeFirst();
     }
-    bool WritePdf(const ReportPage& page, const QString& path, QString& error) override
+    bool WritePdf(const QList<ReportPage>& pages, const QString& path, QString& error) override
     {
-        pdfs << page.Texts();
+        pdfs << Texts(pages);
         pdfPaths << path;
         error = u"The file could not be written."_s;
         return pdfWrites || path != pdfPath;
