@@ -7,6 +7,8 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QSettings>
 #include <QStandardPaths>
 #include <QInputDialog>
 #include <QMessageBox>
@@ -102,11 +104,29 @@ PrintResult QtPlatform::PrintPages(const QList<ReportPage>& pages, QString& erro
     return PrintReportOnDefaultPrinter(pages, error, pictures_);
 }
 
+namespace {
+
+// Where the file dialog for PDF files remembers the folder last saved into.
+const QString PdfFolderKey = QStringLiteral("pdf/lastFolder");
+
+QSettings UserSettings() { return QSettings(QStringLiteral("borewise"), QStringLiteral("borewise")); }
+
+// The folder the file dialog opens in: the one last saved into while it still exists, else the
+// user's documents, else the home folder.
+QString PdfFolder()
+{
+    const QString last = UserSettings().value(PdfFolderKey).toString();
+    if (!last.isEmpty() && QDir(last).exists())
+        return last;
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return !documents.isEmpty() && QDir(documents).exists() ? documents : QDir::homePath();
+}
+
+}  // namespace
+
 QString QtPlatform::PdfFileName(const QString& suggestedName)
 {
-    QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    if (folder.isEmpty() || !QDir(folder).exists())
-        folder = QDir::homePath();
+    const QString folder = PdfFolder();
     QFileDialog box(window_, QStringLiteral("Save the Report as PDF"), QDir(folder).filePath(suggestedName),
                     QStringLiteral("PDF files (*.pdf)"));
     box.setObjectName(QStringLiteral("PdfFileDialog"));
@@ -117,7 +137,9 @@ QString QtPlatform::PdfFileName(const QString& suggestedName)
     box.setOption(QFileDialog::DontUseNativeDialog);
     if (box.exec() != QDialog::Accepted || box.selectedFiles().isEmpty())
         return QString();
-    return box.selectedFiles().constFirst();
+    const QString path = box.selectedFiles().constFirst();
+    UserSettings().setValue(PdfFolderKey, QFileInfo(path).absolutePath());
+    return path;
 }
 
 bool QtPlatform::WritePdf(const QList<ReportPage>& pages, const QString& path, QString& error)

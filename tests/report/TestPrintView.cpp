@@ -20,6 +20,8 @@
 #include <QMessageBox>
 #include <QPrinterInfo>
 #include <QPushButton>
+#include <QSettings>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
@@ -33,11 +35,17 @@ using namespace Qt::StringLiterals;
 class TestPrintView : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() { ui::InstallDialogFont(); }
+    void initTestCase()
+    {
+        // The remembered PDF folder goes to a settings file of the tests' own.
+        QStandardPaths::setTestModeEnabled(true);
+        ui::InstallDialogFont();
+    }
     void dialogDesign();
     void dialogKeys();
     void dialogButtons();
     void printWithoutPrinter();
+    void pdfFolderRemembered();
 };
 
 namespace {
@@ -264,6 +272,44 @@ void TestPrintView::printWithoutPrinter()
     QCOMPARE(QApplication::overrideCursor(), nullptr);
     QCOMPARE(shown(), before);
     QCOMPARE(form.CustTag, u"FE-101"_s);
+}
+
+// The file dialog for PDF files opens in the folder last saved into, once that is known and as
+// long as it exists; otherwise in the documents or home folder.
+void TestPrintView::pdfFolderRemembered()
+{
+    QSettings(u"borewise"_s, u"borewise"_s).clear();
+    QTemporaryDir dir;
+    const QString reports = dir.filePath(u"reports"_s);
+    QVERIFY(QDir().mkpath(reports));
+    ui::QtPlatform platform;
+    QStringList opened;
+    // Each step notes the folder the dialog opened in and saves the proposed name into `folder`
+    // (or cancels when it is empty).
+    const auto answer = [&](const QString& folder) {
+        return [&opened, folder](QWidget* w) {
+            auto* files = qobject_cast<QFileDialog*>(w);
+            if (!files)
+                return false;
+            opened << files->directory().absolutePath();
+            if (folder.isEmpty()) {
+                files->reject();
+                return true;
+            }
+            files->setDirectory(folder);
+            QMetaObject::invokeMethod(files, "accept");
+            return true;
+        };
+    };
+    ModalScript script({answer(reports), answer({}), answer({})});
+    QCOMPARE(platform.PdfFileName(u"a.pdf"_s), reports + u"/a.pdf"_s);
+    QCOMPARE(platform.PdfFileName(u"b.pdf"_s), QString());
+    QVERIFY(QDir(reports).removeRecursively());
+    QCOMPARE(platform.PdfFileName(u"c.pdf"_s), QString());
+    QVERIFY(script.Done());
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    const QString fallback = QDir(documents).exists() ? documents : QDir::homePath();
+    QCOMPARE(opened, (QStringList{QDir(fallback).absolutePath(), reports, QDir(fallback).absolutePath()}));
 }
 
 QTEST_MAIN(TestPrintView)
