@@ -37,8 +37,10 @@ class TestPrintView : public QObject {
 private slots:
     void initTestCase()
     {
-        // The remembered PDF folder goes to a settings file of the tests' own.
-        QStandardPaths::setTestModeEnabled(true);
+        // The remembered PDF folder, and the file dialog's own memory, go to settings files of
+        // this run's own, apart from the user's and from a run beside it.
+        QVERIFY(settings_.isValid());
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings_.path());
         ui::InstallDialogFont();
     }
     void dialogDesign();
@@ -46,6 +48,9 @@ private slots:
     void dialogButtons();
     void printWithoutPrinter();
     void pdfFolderRemembered();
+
+private:
+    QTemporaryDir settings_;
 };
 
 namespace {
