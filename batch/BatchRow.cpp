@@ -1,5 +1,7 @@
 #include "batch/BatchRow.h"
 
+#include "batch/MethodSheetColumns.h"
+
 #include "core/Numbers.h"
 #include "form/frmBorewise.h"
 #include "units/PipeSchedule.h"
@@ -23,7 +25,8 @@ constexpr const char* ColumnNames[] = {
     "tag", "flow_type", "calculate", "flow", "flow_unit", "time_unit", "dp", "dp_unit", "beta", "bore", "bore_unit",
     "nominal_size", "schedule", "pipe_id", "pipe_id_unit", "sg_source", "sg_flowing", "sg_base", "density",
     "density_unit", "steam_state", "density_source", "temperature", "temperature_scale", "pressure", "pressure_unit",
-    "pressure_ref", "gas_sg", "compressibility", "zf", "zf_density_unit", "customer", "customer2"};
+    "pressure_ref", "gas_sg", "compressibility", "zf", "zf_density_unit", "customer", "customer2", "viscosity_cp",
+    "isentropic_exponent"};
 static_assert(std::size(ColumnNames) == std::size_t(Column::Count));
 // The columns an unknown name is told about: those that enter something into the window.
 constexpr std::size_t InputColumns = std::size_t(Column::customer);
@@ -279,6 +282,29 @@ void ReadNumbers(const Cells& cells, QStringList& errors)
     }
 }
 
+// The viscosity (mPa·s, the same figure as centipoise) and isentropic exponent the method sheet
+// columns use instead of their defaults: numbers above 0, written as the other numbers are.
+void ReadComparisonOptions(const Cells& cells, ComparisonOptions& options, QStringList& errors)
+{
+    for (const Column c : {Column::viscosity_cp, Column::isentropic_exponent}) {
+        const std::optional<QString>& cell = cells[c];
+        if (!cell)
+            continue;
+        const auto error = [&](const QString& why) {
+            errors << QString::fromLatin1(ColumnNames[int(c)]) + QStringLiteral(": ") + Quoted(*cell) + why;
+        };
+        double value;
+        if (cell->contains(u','))
+            error(QStringLiteral(" has a comma: numbers are written with a decimal point and no digit grouping"));
+        else if (!ReadDouble(cell->trimmed(), value))
+            error(QStringLiteral(" is not a number"));
+        else if (!(value > 0) || !std::isfinite(value))
+            error(QStringLiteral(" must be greater than 0"));
+        else
+            (c == Column::viscosity_cp ? options.viscosity : options.kappa) = value;
+    }
+}
+
 // Reads every choice of the row; the errors found, empty when there are none.
 QStringList ReadChoices(const Cells& cells, Choices& row)
 {
@@ -287,6 +313,8 @@ QStringList ReadChoices(const Cells& cells, Choices& row)
     ReadUnits(cells, row, errors);
     ReadPipe(cells, row, errors);
     ReadNumbers(cells, errors);
+    ComparisonOptions options;
+    ReadComparisonOptions(cells, options, errors);
     if (cells[Column::beta] && cells[Column::bore])
         errors << QStringLiteral("beta and bore: give one of them, not both");
     if (row.flowType == Steam && row.densitySource == 1 && row.steamState == 1)
@@ -529,6 +557,12 @@ RowOutput RunRow(const Header& header, const std::vector<std::string>& record)
         const int mode = form.optCalcFR.value ? FlowMode : form.optCalcDP.value ? DeltaPMode : BetaMode;
         ReadEndState(form, windows.platform, mode, out);
     }
+    if (out.error.isEmpty() && MethodSheetColumns() && !out.result.isEmpty()) {
+        ComparisonOptions options;
+        QStringList errors;  // EnterRow has refused a row with any
+        ReadComparisonOptions(Cells(header, record), options, errors);
+        out.methodSheet = MethodSheetCells(form, options);
+    }
     return out;
 }
 
@@ -583,6 +617,13 @@ void AppendRow(std::string& line, const RowOutput& row)
             line += ',';
         first = false;
         AppendCell(line, *text);
+    }
+    if (MethodSheetColumns()) {
+        for (qsizetype i = 0; i < MethodSheetColumnCount; ++i) {
+            line += ',';
+            if (i < row.methodSheet.size())
+                AppendCell(line, row.methodSheet[i]);
+        }
     }
 }
 

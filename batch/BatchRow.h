@@ -26,7 +26,9 @@ enum class Column {
     density_source, temperature, temperature_scale, pressure, pressure_unit, pressure_ref, gas_sg,
     compressibility, zf, zf_density_unit,
     // The report's customer lines, which a saved case carries: read, never entered.
-    customer, customer2, Count
+    customer, customer2,
+    // The viscosity and isentropic exponent of --method-sheet: read, never entered, not saved.
+    viscosity_cp, isentropic_exponent, Count
 };
 
 // The name of a column as the header writes it.
@@ -57,6 +59,8 @@ bool FieldEntered(const frmBorewise& form, Column column);
 struct RowOutput {
     QString tag, result, beta, bore, message, messageColour, plateDeflectionWarning, compressibilityWarning, notice,
         error;
+    // The cells of --method-sheet (batch/MethodSheetColumns.h); none: all empty.
+    QStringList methodSheet;
 };
 
 inline const char* const OutputHeader =

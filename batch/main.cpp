@@ -2,6 +2,7 @@
 // code of the window. Each row is the end state of a freshly started window on which the row's
 // choices and values were entered.
 
+#include "batch/MethodSheetColumns.h"
 #include "batch/RowPipeline.h"
 
 #include <QLocale>
@@ -22,7 +23,7 @@ using namespace borewise::batch;
 namespace {
 
 const char* const Usage = R"(Usage: borewise-batch [INPUT.csv]
-       borewise-batch [--threads N] [--plain-numbers] [--] [INPUT.csv]
+       borewise-batch [--threads N] [--plain-numbers] [--method-sheet] [--] [INPUT.csv]
        borewise-batch --help | --version
 
 Sizes one orifice plate per row of INPUT.csv (no file, or "-": standard input) and writes the
@@ -45,6 +46,37 @@ without regard to case; a unit text may also leave out blanks at its ends.
 Output columns: tag, result, beta, bore, message, message_colour, plate_deflection_warning,
 compressibility_warning, notice, error.
 
+--method-sheet appends 20 columns: how the result came about, and what ISO 5167-2:2003 (flange
+tappings) gives for the same case. Numbers are plain (decimal point, no grouping, no exponent)
+with at least 10 significant digits; a row without a result leaves all 20 empty.
+  spec_flow_coefficient  K = 0.6 / sqrt(1 - beta^4), at the beta of the result
+  spec_expansion_factor  Y of the calculation at its result (1 for a liquid)
+  spec_density_lb_ft3    the operating density used, or implied by the gravity (liquid) or Z (gas)
+  spec_iterations        steps of the differential pressure or beta iteration; 0 for a closed form
+  iso_pipe_mm            D
+  iso_bore_mm            d (the standard's in beta mode)
+  iso_dp_pa              differential pressure (the standard's in dp mode)
+  iso_p1_pa              upstream pressure, absolute: a gauge pressure plus 14.7 psi (steam, gas)
+  iso_density_kg_m3      the density the calculation used
+  iso_viscosity_mpa_s    viscosity_cp, else liquid 1, steam 0.015, gas 0.011
+  iso_kappa              isentropic_exponent, else 1.3 (steam, gas)
+  iso_reynolds           Re_D = 4 q_m / (pi mu D)
+  iso_c                  discharge coefficient, Reader-Harris/Gallagher, flange tappings
+  iso_epsilon            expansibility factor (1 for a liquid)
+  iso_mass_flow_kg_s     q_m (the standard's in flow mode)
+  iso_result             the standard's result in the row's own unit: flow, dp or beta
+  iso_difference_pct     (calculated - standard) / standard * 100, from the unrounded result
+  iso_c_uncertainty_pct  relative uncertainty of C, as the standard gives it (empty outside
+                         0.1 <= beta <= 0.75)
+  iso_epsilon_uncertainty_pct  relative uncertainty of epsilon, 3.5 dp / (kappa p1)
+  iso_limits             the limits of use not met, separated by "; " (empty: all met), or
+                         "no solution: " and why
+Each row satisfies q_m = C / sqrt(1 - beta^4) * epsilon * pi/4 * d^2 * sqrt(2 dp rho) on its own
+figures. Conversions: 1 in = 25.4 mm, 1 inch of water = 248.84 Pa, 1 psi = 6894.757 Pa,
+1 lb/ft3 = 16.018463 kg/m3; flows through the unit lists' Kilograms and cubic meter rows and,
+for volumes, the density of a base volume. Optional input columns: viscosity_cp (mPa s) and
+isentropic_exponent, numbers above 0.
+
 --threads N, --threads=N  sizes N rows at a time (default, and at most: one per processor).
 --plain-numbers  writes the result, beta and bore cells without digit grouping (1696550, not
                  1,696,550), for tools that read numbers in any locale.
@@ -62,6 +94,7 @@ struct Options {
     const char* path = nullptr;  // null or "-": standard input
     unsigned threads = MaxThreads();
     NumberCells numbers = NumberCells::AsShown;
+    bool methodSheet = false;  // --method-sheet: the columns of batch/MethodSheetColumns.h
 };
 
 // Reads the --threads value: a whole number of 1 or more, at most MaxThreads() (a larger one
@@ -123,6 +156,8 @@ int ReadArguments(int argc, char** argv, Options& options)
             return PrintAndEnd("borewise-batch " BOREWISE_VERSION "\n");
         } else if (arg == "--plain-numbers") {
             options.numbers = NumberCells::Plain;
+        } else if (arg == "--method-sheet") {
+            options.methodSheet = true;
         } else if (arg == "--threads") {
             if (i + 1 == argc) {
                 std::fputs("borewise-batch: --threads needs a number\n", stderr);
@@ -172,8 +207,9 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "borewise-batch: %s\n", qPrintable(error));
         return ExitUnreadable;
     }
+    SetMethodSheetColumns(options.methodSheet);
     Output output(STDOUT_FILENO);
-    if (!output.Write(std::string(OutputHeader) + '\n')) {
+    if (!output.Write(std::string(OutputHeader) + (options.methodSheet ? MethodSheetHeader : "") + '\n')) {
         ReportWriteError(output.error());
         return ExitOutputFailed;
     }

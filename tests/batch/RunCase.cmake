@@ -1,6 +1,10 @@
 # Runs borewise-batch on one case file and compares standard output, the exit status and,
-# where the case has one, a line expected on standard error.
-execute_process(COMMAND ${BATCH} ${CASE}.csv
+# where the case has one, a line expected on standard error. ARGS are options to give the tool,
+# EXPECTED the expected output when it is not ${CASE}.expected.csv.
+if(NOT DEFINED EXPECTED)
+  set(EXPECTED ${CASE}.expected.csv)
+endif()
+execute_process(COMMAND ${BATCH} ${ARGS} ${CASE}.csv
                 OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE status)
 set(expected_status 0)
 if(EXISTS ${CASE}.exit)
@@ -9,10 +13,11 @@ endif()
 if(NOT status EQUAL expected_status)
   message(FATAL_ERROR "exit status ${status}, expected ${expected_status}\n${err}")
 endif()
-file(READ ${CASE}.expected.csv expected)
+file(READ ${EXPECTED} expected)
 if(NOT out STREQUAL expected)
-  file(WRITE ${CASE}.actual.csv "${out}")
-  message(FATAL_ERROR "output differs from ${CASE}.expected.csv (written to ${CASE}.actual.csv)")
+  string(REGEX REPLACE "expected\\.csv$" "actual.csv" actual ${EXPECTED})
+  file(WRITE ${actual} "${out}")
+  message(FATAL_ERROR "output differs from ${EXPECTED} (written to ${actual})")
 endif()
 if(EXISTS ${CASE}.stderr)
   file(STRINGS ${CASE}.stderr expected_err)

@@ -1,0 +1,32 @@
+#pragma once
+// The columns `borewise-batch --method-sheet` appends to every row: how the specified
+// calculation came to its result (spec_...) and the standard's own solution of the same case
+// (iso_..., form/MethodComparison.h). Numbers are written plain, with a decimal point, no
+// grouping and at least 10 significant digits; a row without a result leaves them all empty.
+
+#include "core/CalculatorState.h"
+#include "form/MethodComparison.h"
+
+#include <QStringList>
+
+namespace borewise::batch {
+
+inline const char* const MethodSheetHeader =
+    ",spec_flow_coefficient,spec_expansion_factor,spec_density_lb_ft3,spec_iterations,iso_pipe_mm,iso_bore_mm,"
+    "iso_dp_pa,iso_p1_pa,iso_density_kg_m3,iso_viscosity_mpa_s,iso_kappa,iso_reynolds,iso_c,iso_epsilon,"
+    "iso_mass_flow_kg_s,iso_result,iso_difference_pct,iso_c_uncertainty_pct,iso_epsilon_uncertainty_pct,iso_limits";
+constexpr int MethodSheetColumnCount = 20;
+
+// Whether rows carry the columns: set once, before any row is sized.
+void SetMethodSheetColumns(bool on);
+bool MethodSheetColumns();
+
+// The cells of the columns for the window's end state, MethodSheetColumnCount of them; all
+// empty without a result.
+QStringList MethodSheetCells(const CalculatorState& state, const ComparisonOptions& options);
+
+// A number with a decimal point, no grouping and no exponent, with 12 significant digits and
+// the trailing zeros of its decimals left out; locale-independent.
+QString PlainNumber(double value);
+
+}  // namespace borewise::batch

@@ -1,0 +1,243 @@
+#include "form/frmMethodSheet.h"
+
+#include "core/Numbers.h"
+#include "report/MethodSheetPage.h"
+
+#include <QLocale>
+
+namespace borewise {
+
+namespace {
+
+// A figure in the user's number format with `digits` significant digits.
+QString Num(double value, int digits = 7) { return NumberLocale().toString(value, 'g', digits); }
+
+QString FluidName(Fluid fluid)
+{
+    switch (fluid) {
+    case Fluid::Liquid: return QStringLiteral("Liquid");
+    case Fluid::Steam: return QStringLiteral("Steam");
+    case Fluid::Gas: return QStringLiteral("Air - Gas");
+    }
+    return {};
+}
+
+QString SolvedName(Solved solved)
+{
+    switch (solved) {
+    case Solved::Flow: return QStringLiteral("flow rate");
+    case Solved::DeltaP: return QStringLiteral("differential pressure");
+    case Solved::Beta: return QStringLiteral("beta ratio");
+    }
+    return {};
+}
+
+// The internal unit of the flow: gallons per minute, pounds or standard cubic feet per hour.
+QString InternalFlowUnit(const Workings& w)
+{
+    switch (w.fluid) {
+    case Fluid::Liquid: return w.kind == FlowUnitKind::Mass ? QStringLiteral("gal of water/min") : QStringLiteral("US gal/min");
+    case Fluid::Steam: return QStringLiteral("lb/h");
+    case Fluid::Gas: return w.kind == FlowUnitKind::Mass ? QStringLiteral("scf of air/h") : QStringLiteral("scf/h");
+    }
+    return {};
+}
+
+// The unit the main window shows its result in.
+QString ResultUnit(const CalculatorState& main, Solved solved)
+{
+    switch (solved) {
+    case Solved::Flow: return main.cboFlowUnit.Text().trimmed() + u'/' + main.cboTimeUnit.Text();
+    case Solved::DeltaP: return main.cboDeltaPunit.Text();
+    case Solved::Beta: return {};
+    }
+    return {};
+}
+
+QString WithUnit(const QString& value, const QString& unit) { return unit.isEmpty() ? value : value + u' ' + unit; }
+
+void FluidLines(const Workings& w, QStringList& lines)
+{
+    switch (w.fluid) {
+    case Fluid::Liquid:
+        lines << QStringLiteral("SGf = ") + Num(w.SGf) + QStringLiteral(", SGb = ") + Num(w.SGb)
+              << QStringLiteral("density = SGf × 62.366 = ") + Num(w.density) + QStringLiteral(" lb/ft³");
+        break;
+    case Fluid::Steam:
+        lines << QStringLiteral("P = ") + Num(w.P) + QStringLiteral(" psia")
+              << QStringLiteral("density = ") + Num(w.density) + QStringLiteral(" lb/ft³");
+        break;
+    case Fluid::Gas:
+        lines << QStringLiteral("P = ") + Num(w.P) + QStringLiteral(" psia, Pb = ") + Num(w.Pb) + QStringLiteral(" psia")
+              << QStringLiteral("Tf = ") + Num(w.TfR) + QStringLiteral(" °R, Tb = ") + Num(w.TbR) + QStringLiteral(" °R")
+              << QStringLiteral("SG = ") + Num(w.SGb) + QStringLiteral(", Z = ") + Num(w.Z)
+              << QStringLiteral("density = ") + Num(w.density) + QStringLiteral(" lb/ft³")
+                     + (w.kind == FlowUnitKind::Volume ? QStringLiteral(" (2.698825 × P × SG ÷ (Tf × Z))") : QString());
+        break;
+    }
+}
+
+QStringList SpecifiedLines(const CalculatorState& main, const Workings& w)
+{
+    QStringList lines;
+    const bool compressible = w.fluid != Fluid::Liquid;
+    lines << QStringLiteral("Discharge coefficient 0.6, no Reynolds-number correction")
+          << FluidName(w.fluid) + QStringLiteral(", calculated: ") + SolvedName(w.solved)
+          << QStringLiteral("Qf = ") + Num(w.flowFactor) + QStringLiteral(" ÷ ") + Num(w.timeFactor)
+                 + (compressible ? QStringLiteral(" × 60") : QString()) + QStringLiteral(" = ") + Num(w.Qf) + u' '
+                 + InternalFlowUnit(w) + QStringLiteral(" per displayed unit")
+          << QStringLiteral("DPf = ") + Num(w.DPf) + QStringLiteral(" in H2O per ") + main.cboDeltaPunit.Text()
+          << QStringLiteral("D = ") + Num(w.D) + QStringLiteral(" in");
+    if (w.solved != Solved::Beta)
+        lines << QStringLiteral("beta = ") + Num(w.beta) + QStringLiteral(", d = beta × D = ")
+                     + Num(double(w.beta) * w.D) + QStringLiteral(" in");
+    if (w.solved != Solved::Flow)
+        lines << QStringLiteral("Q = ") + Num(w.Q) + u' ' + InternalFlowUnit(w);
+    if (w.solved != Solved::DeltaP)
+        lines << QStringLiteral("h = ") + Num(w.h) + QStringLiteral(" in H2O");
+    FluidLines(w, lines);
+    lines << QStringLiteral("flow constant ") + Num(w.flowConstant);
+    if (w.start == 0) {
+        lines << QStringLiteral("closed form, no iteration");
+    } else {
+        lines << QStringLiteral("iteration from ") + Num(w.start) + QStringLiteral(": ")
+                     + QString::number(w.iterations) + QStringLiteral(" steps")
+                     + (w.bracketed ? QStringLiteral(", not settled; found by the bracketing search")
+                                    : QStringLiteral(", settled"));
+    }
+    if (w.solved == Solved::Beta)
+        lines << QStringLiteral("beta = ") + Num(w.beta) + QStringLiteral(", d = beta × D = ")
+                     + Num(double(w.beta) * w.D) + QStringLiteral(" in");
+    lines << QStringLiteral("K = 0.6 ÷ √(1 − beta⁴) = ") + Num(w.K);
+    if (compressible)
+        lines << QStringLiteral("Y = 1 − (0.41 + 0.35 beta⁴) × h ÷ (27.707 × P × 1.3) = ") + Num(w.Y);
+    const TextField* result = w.solved == Solved::Flow     ? &main.txtFlow
+                              : w.solved == Solved::DeltaP ? &main.txtDeltaP
+                                                           : &main.txtBeta;
+    lines << QStringLiteral("Result: ") + WithUnit(result->text, ResultUnit(main, w.solved));
+    return lines;
+}
+
+QString LimitLine(const standard::Limit& limit)
+{
+    const QString text = standard::LimitText(limit.id);
+    const QString padded = text + QString(std::max<qsizetype>(1, 24 - text.size()), u' ');
+    if (!limit.applies)
+        return padded + QStringLiteral("does not apply");
+    return padded + Num(limit.value) + (limit.met ? QStringLiteral("  met") : QStringLiteral("  NOT MET"));
+}
+
+QStringList StandardLines(const CalculatorState& main, const Comparison& c)
+{
+    const standard::Solution& s = c.solution;
+    const standard::Case& k = s.solved() ? s.figures : c.input;
+    const bool solved = s.solved();
+    const auto known = [&](standard::Unknown u) { return solved || c.unknown != u; };
+    QStringList lines;
+    lines << QStringLiteral("ISO 5167-2:2003, flange tappings, SI units")
+          << QStringLiteral("D = ") + Num(k.pipe * 1000.0) + QStringLiteral(" mm");
+    if (known(standard::Unknown::Bore))
+        lines << QStringLiteral("d = ") + Num(k.bore * 1000.0) + QStringLiteral(" mm, beta = ")
+                     + Num(k.bore / k.pipe);
+    if (known(standard::Unknown::MassFlow))
+        lines << QStringLiteral("q_m = ") + Num(k.massFlow) + QStringLiteral(" kg/s");
+    if (known(standard::Unknown::DeltaP))
+        lines << QStringLiteral("dp = ") + Num(k.deltaP) + QStringLiteral(" Pa");
+    if (k.compressible)
+        lines << QStringLiteral("p1 = ") + Num(k.p1) + QStringLiteral(" Pa absolute");
+    lines << QStringLiteral("rho1 = ") + Num(k.density) + QStringLiteral(" kg/m³, as the specified method used it")
+          << QStringLiteral("viscosity = ") + Num(c.viscosity) + QStringLiteral(" mPa·s")
+                 + (c.defaultViscosity ? QStringLiteral(" (default for ") + FluidName(main.workings.fluid).toLower()
+                                             + QStringLiteral(")")
+                                       : QString());
+    if (k.compressible)
+        lines << QStringLiteral("kappa = ") + Num(c.kappa) + (c.defaultKappa ? QStringLiteral(" (default)") : QString());
+    if (!solved) {
+        lines << QStringLiteral("No solution: ") + standard::FailureText(s.failure);
+        return lines;
+    }
+    lines << QStringLiteral("Re_D = ") + Num(s.reynolds) << QStringLiteral("C = ") + Num(s.c)
+          << QStringLiteral("epsilon = ") + Num(s.epsilon)
+          << QStringLiteral("Result: ") + WithUnit(Num(c.isoResult), ResultUnit(main, main.workings.solved))
+          << QStringLiteral("Specified result differs by ") + NumberLocale().toString(c.differencePct, 'f', 3)
+                 + QStringLiteral(" %")
+          << QStringLiteral("Limits of use:");
+    for (const standard::Limit& limit : s.limits)
+        lines << QStringLiteral("  ") + LimitLine(limit);
+    lines << QStringLiteral("Uncertainty of C: ")
+                 + (s.cUncertainty ? Num(*s.cUncertainty, 4) + QStringLiteral(" %")
+                                   : QStringLiteral("not given outside 0.1 <= beta <= 0.75"))
+          << QStringLiteral("Uncertainty of epsilon: ") + Num(s.epsilonUncertainty, 4) + QStringLiteral(" %");
+    return lines;
+}
+
+// The number a field holds, when it is one above 0.
+std::optional<double> PositiveValue(const QString& text)
+{
+    double value;
+    if (ReadDouble(text, value) && value > 0)
+        return value;
+    return std::nullopt;
+}
+
+const QString SpecifiedHeading = QStringLiteral("How the result was obtained");
+const QString StandardHeading = QStringLiteral("The same case by ISO 5167-2:2003");
+
+}  // namespace
+
+frmMethodSheet::frmMethodSheet(const CalculatorState& main) : main_(main) { Refresh(); }
+
+ComparisonOptions frmMethodSheet::Options() const
+{
+    return {PositiveValue(txtViscosity.text), PositiveValue(txtKappa.text)};
+}
+
+void frmMethodSheet::Refresh()
+{
+    comparison_ = CompareWithStandard(main_, Options());
+    specified.clear();
+    standard.clear();
+    if (!comparison_.available) {
+        message = main_.lblMsg.caption;
+        return;
+    }
+    message.clear();
+    specified = SpecifiedLines(main_, main_.workings);
+    standard = StandardLines(main_, comparison_);
+}
+
+void frmMethodSheet::SetText(Field& field, const QString& text)
+{
+    field.text = text;
+    field.selStart = int(std::min<qsizetype>(field.selStart, text.size()));
+    field.selLength = 0;
+    Refresh();
+}
+
+void frmMethodSheet::SetSelection(Field& field, int selStart, int selLength)
+{
+    field.selStart = selStart;
+    field.selLength = selLength;
+}
+
+int frmMethodSheet::Field_KeyPress(const Field& field, int key) const
+{
+    return NumericKeyFilter(key, field.text, field.selStart, field.selLength);
+}
+
+QString frmMethodSheet::CopyText() const
+{
+    if (!comparison_.available)
+        return message + u'\n';
+    return Caption + QStringLiteral("\n\n") + SpecifiedHeading + u'\n' + specified.join(u'\n') + QStringLiteral("\n\n")
+           + StandardHeading + u'\n' + standard.join(u'\n') + u'\n';
+}
+
+ReportPage frmMethodSheet::Page() const
+{
+    if (!comparison_.available)
+        return BuildMethodSheetPage(Caption, {{QString(), {message}}});
+    return BuildMethodSheetPage(Caption, {{SpecifiedHeading, specified}, {StandardHeading, standard}});
+}
+
+}  // namespace borewise

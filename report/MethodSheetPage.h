@@ -1,0 +1,21 @@
+#pragma once
+// The method sheet as a report page: its title and sections of fixed-pitch lines, drawn as the
+// report page is (report/ReportPage.h), so that the painter prints it after page 1.
+
+#include "report/ReportPage.h"
+
+namespace borewise {
+
+struct ReportSection {
+    QString heading;
+    QStringList lines;
+};
+
+// A page with `title` in bold, then each section's heading in bold and its lines, in the
+// report's font; lines longer than ReportSheetColumns are cut there.
+ReportPage BuildMethodSheetPage(const QString& title, const QList<ReportSection>& sections);
+
+// Characters a line of the page holds at its 9-point size.
+constexpr int ReportSheetColumns = 86;
+
+}  // namespace borewise
