@@ -367,8 +367,9 @@ void frmBorewise::Form_Load()
 {
     const QSize screen = platform_.ScreenSize();
     // Layout units are 15 to the pixel.
-    formLeft = (screen.width() * 15 - FormWidth) / 2;
-    formTop = screen.height() > 500 ? (screen.height() * 15 - FormHeight) / 2 : 0;
+    // A screen smaller than the window puts it at the left edge, so that all of it can be reached.
+    formLeft = std::max(0, (screen.width() * 15 - FormWidth) / 2);
+    formTop = screen.height() > 500 ? std::max(0, (screen.height() * 15 - FormHeight) / 2) : 0;
     SuppressCalc = true;
     FlowType = Fluid::Gas;
     LoadcboPipeIDUnit();

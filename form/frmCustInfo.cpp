@@ -2,6 +2,8 @@
 
 #include "core/Platform.h"
 
+#include <algorithm>
+
 namespace borewise {
 
 using namespace Qt::StringLiterals;
@@ -80,6 +82,33 @@ void frmCustInfo::txtCust1_GotFocus() { SelectAll(txtCust1); }
 void frmCustInfo::txtCust2_GotFocus() { SelectAll(txtCust2); }
 void frmCustInfo::txtTag_GotFocus() { SelectAll(txtTag); }
 
-void frmCustInfo::UserEdit(TextField& field, const QString& text) { field.text = text.left(field.maxLength); }
+namespace {
+
+// Control characters (tab, line breaks, escape, ...) would print as symbols or break the
+// report's line; the three lines hold none.
+bool Printable(QChar c)
+{
+    const QChar::Category category = c.category();
+    return category != QChar::Other_Control && category != QChar::Separator_Line
+           && category != QChar::Separator_Paragraph;
+}
+
+}  // namespace
+
+void frmCustInfo::UserEdit(TextField& field, const QString& text)
+{
+    QString kept;
+    kept.reserve(text.size());
+    for (const QChar c : text) {
+        if (Printable(c))
+            kept += c;
+    }
+    // Cut at the limit, but never between the two halves of a character beyond U+FFFF.
+    qsizetype length = std::min<qsizetype>(kept.size(), field.maxLength);
+    if (length > 0 && length < kept.size() && kept.at(length - 1).isHighSurrogate())
+        --length;
+    kept.truncate(length);
+    field.text = kept;
+}
 
 }  // namespace borewise

@@ -63,7 +63,8 @@ public:
     void txtCust2_GotFocus();
     void txtTag_GotFocus();
 
-    // The user's edit of a field as a whole; longer texts are cut to the field's limit.
+    // The user's edit of a field as a whole: control characters are dropped, and a longer text
+    // is cut to the field's limit at a whole character.
     void UserEdit(TextField& field, const QString& text);
 
 private:

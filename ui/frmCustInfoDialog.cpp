@@ -64,6 +64,7 @@ frmCustInfoDialog::frmCustInfoDialog(frmCustInfo& model, QWidget* owner) : QDial
             TextField& modelField = model_.Field(d.id);
             connect(field, &QLineEdit::textEdited, this, [this, &modelField](const QString& text) {
                 model_.UserEdit(modelField, text);
+                Show();  // without the characters the model dropped
             });
             fields_[d.id] = field;
             widget = field;

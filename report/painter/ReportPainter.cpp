@@ -116,6 +116,7 @@ PaintedReport PaintSteps(const ReportPage& page, QPainter& painter, QPaintDevice
             painter.drawImage(QRectF(scale.ToDevice(where.topLeft()), scale.ToDevice(where.bottomRight())), picture);
             result.covered |= where;
             result.logoDrawn = true;
+            result.logo = where;
             break;
         }
         case DrawStep::Kind::Text: {

@@ -25,6 +25,7 @@ struct PaintedReport {
     QSizeF page;
     QRectF covered;  // every text line and the logo
     bool logoDrawn = false;
+    QRectF logo;     // where the logo went
 };
 
 // The pictures the window has already loaded, by the file name of the page's picture step. A

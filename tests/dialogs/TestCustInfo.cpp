@@ -18,6 +18,8 @@ private slots:
     void closing();
     void clearedPrintLeavesNoSecondLine();
     void gotFocusSelectsAll();
+    void userEdit_data();
+    void userEdit();
     void design();
 };
 
@@ -151,6 +153,32 @@ void TestCustInfo::design()
         const Rect outer = d.inFrame ? CustInfoDesignTable().front().geometry : Rect{0, 0, CustInfoWidth, CustInfoHeight};
         QVERIFY2(d.geometry.left + d.geometry.width <= outer.width && d.geometry.top + d.geometry.height <= outer.height,
                  d.name);
+    }
+}
+
+void TestCustInfo::userEdit_data()
+{
+    const QString face = QString::fromUtf8("\xF0\x9F\x98\x80");  // one character, two UTF-16 units
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("kept");
+    QTest::newRow("longer than 60: cut") << QString(70, u'x') << QString(60, u'x');
+    QTest::newRow("character across the limit: left out whole") << QString(59, u'x') + face << QString(59, u'x');
+    QTest::newRow("character ending at the limit: kept") << QString(58, u'x') + face << QString(58, u'x') + face;
+    QTest::newRow("control characters: dropped") << u"FE\t101\r\n\u0007\u001b\u2028-A"_s << u"FE101-A"_s;
+    QTest::newRow("right to left: as typed") << u"\u05E9\u05DC\u05D5\u05DD 4"_s << u"\u05E9\u05DC\u05D5\u05DD 4"_s;
+}
+
+// What a field keeps of the user's text: no control characters, and at most 60 UTF-16 units
+// cut at a whole character.
+void TestCustInfo::userEdit()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, kept);
+    CalculatorState state;
+    frmCustInfo dialog(state);
+    for (TextField* field : {&dialog.txtCust1, &dialog.txtCust2, &dialog.txtTag}) {
+        dialog.UserEdit(*field, typed);
+        QCOMPARE(field->text, kept);
     }
 }
 

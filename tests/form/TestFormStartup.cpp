@@ -333,6 +333,8 @@ void TestFormStartup::windowPosition_data()
     QTest::newRow("501 px high: centred") << QSize(1023, 501) << 3000 << 675;
     QTest::newRow("500 px high: top edge") << QSize(1023, 500) << 3000 << 0;
     QTest::newRow("801 x 400: top edge") << QSize(801, 400) << 1335 << 0;
+    QTest::newRow("320 x 240, narrower than the window: left edge") << QSize(320, 240) << 0 << 0;
+    QTest::newRow("1024 x 768 at scale 2: left edge") << QSize(512, 384) << 0 << 0;
 }
 
 void TestFormStartup::windowPosition()

@@ -3,6 +3,7 @@
 // reports as failures; and PDF files that are whole or not there: a full disk, a process ended
 // in the middle of overwriting one.
 
+#include "form/frmCustInfo.h"
 #include "report/painter/ReportPainter.h"
 #include "tests/form/FormTest.h"
 #include "tests/support/SmallDisk.h"
@@ -17,6 +18,7 @@
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
+#include <sys/stat.h>
 
 using namespace borewise;
 using namespace borewise::test;
@@ -30,6 +32,10 @@ private slots:
     void failures();
     void fullDisk();
     void interruptedOverwrite();
+    void logoFitsItsLines_data();
+    void logoFitsItsLines();
+    void picturesFromRegularFilesOnly();
+    void customerLinesAsTyped();
 };
 
 namespace {
@@ -247,6 +253,135 @@ void TestReportPdf::interruptedOverwrite()
         const QByteArray bytes = Contents(path);
         QVERIFY2(IsWholePdf(bytes), qPrintable(u"round %1: %2 bytes"_s.arg(round).arg(bytes.size())));
     }
+}
+
+void TestReportPdf::logoFitsItsLines_data()
+{
+    QTest::addColumn<QSize>("pixels");
+    QTest::addColumn<double>("dpi");
+    QTest::addColumn<bool>("ownSize");
+    QTest::newRow("the program's logo, 500 x 200 at 400 dpi: its own size") << QSize(500, 200) << 400.0 << true;
+    QTest::newRow("3000 x 3000 at 96 dpi: scaled down") << QSize(3000, 3000) << 96.0 << false;
+    QTest::newRow("10 x 10 at 5 dpi: scaled down") << QSize(10, 10) << 5.0 << false;
+    QTest::newRow("4000 x 20 at 96 dpi, a wide strip: scaled down") << QSize(4000, 20) << 96.0 << false;
+    QTest::newRow("50 x 20 at 600 dpi, small: never scaled up") << QSize(50, 20) << 600.0 << true;
+}
+
+// Whatever its size and resolution, the logo stays in the three lines left for it and on the
+// page, with its proportions.
+void TestReportPdf::logoFitsItsLines()
+{
+    QFETCH(QSize, pixels);
+    QFETCH(double, dpi);
+    QFETCH(bool, ownSize);
+    QTemporaryDir dir;
+    QImage picture(pixels, QImage::Format_RGB32);
+    picture.fill(Qt::darkBlue);
+    picture.setDotsPerMeterX(qRound(dpi / 0.0254));
+    picture.setDotsPerMeterY(qRound(dpi / 0.0254));
+    const QString logo = dir.filePath(u"logo.png"_s);
+    QVERIFY(picture.save(logo));
+
+    FreshForm fresh;
+    GasCase(fresh.form);
+    const ReportPage page = BuildReportPage(fresh.form, fresh.platform, logo, QDate(2002, 3, 5));
+    QString error;
+    PaintedReport painted;
+    const QString path = dir.filePath(u"report.pdf"_s);
+    QVERIFY2(WriteReportPdf(page, path, error, &painted), qPrintable(error));
+    QVERIFY(painted.logoDrawn);
+
+    const QPointF origin = ReportOrigin(int(painted.page.width()), int(painted.page.height()));
+    const QImage saved(logo);
+    const QSizeF own(saved.width() / (saved.dotsPerMeterX() * 0.0254) * 1440,
+                     saved.height() / (saved.dotsPerMeterY() * 0.0254) * 1440);
+    // Three lines of 12-point Courier: 3 x 13.6 points.
+    const QRectF room(origin, QSizeF(painted.page.width() - 2 * origin.x(), 3 * 13.6 * 20 + 1));
+    QCOMPARE(painted.logo.topLeft(), origin);
+    QVERIFY2(room.contains(painted.logo), qPrintable(u"%1 x %2"_s.arg(painted.logo.width()).arg(painted.logo.height())));
+    QVERIFY(QRectF(QPointF(0, 0), painted.page).contains(painted.covered));
+    if (ownSize) {
+        QVERIFY2(qAbs(painted.logo.width() - own.width()) < 0.01 && qAbs(painted.logo.height() - own.height()) < 0.01,
+                 qPrintable(u"%1 x %2"_s.arg(painted.logo.width()).arg(painted.logo.height())));
+    } else {
+        QVERIFY(painted.logo.width() < own.width());
+        QVERIFY(qAbs(painted.logo.width() / painted.logo.height() - own.width() / own.height()) < 0.01 * own.width() / own.height());
+    }
+    const QString pdftotext = QStandardPaths::findExecutable(u"pdftotext"_s);
+    if (!pdftotext.isEmpty())
+        QCOMPARE(Run(pdftotext, {path, u"-"_s}).count(u'\f'), 1);  // one page
+}
+
+// A FIFO (no writer would ever come), a folder or a missing file is no picture, at once; the
+// report goes on without it.
+void TestReportPdf::picturesFromRegularFilesOnly()
+{
+    QTemporaryDir dir;
+    const QString fifo = dir.filePath(u"TarvellLogo.jpg"_s);
+    QVERIFY(::mkfifo(QFile::encodeName(fifo).constData(), 0600) == 0);
+    for (const QString& path : {fifo, dir.path(), dir.filePath(u"missing.jpg"_s)})
+        QVERIFY2(ReadPictureFile(path).isNull(), qPrintable(path));
+    QVERIFY(!ReadPictureFile(Logo).isNull());
+
+    FreshForm fresh;
+    GasCase(fresh.form);
+    const ReportPage page = BuildReportPage(fresh.form, fresh.platform, fifo, QDate(2002, 3, 5));
+    QString error;
+    PaintedReport painted;
+    QVERIFY2(WriteReportPdf(page, dir.filePath(u"report.pdf"_s), error, &painted), qPrintable(error));
+    QVERIFY(!painted.logoDrawn);
+
+    // The window's picture is drawn, not the file as it is at print time.
+    QImage loaded(500, 200, QImage::Format_RGB32);
+    loaded.fill(Qt::red);
+    loaded.setDotsPerMeterX(qRound(400 / 0.0254));
+    loaded.setDotsPerMeterY(qRound(400 / 0.0254));
+    QVERIFY2(WriteReportPdf(page, dir.filePath(u"report.pdf"_s), error, &painted, {{fifo, loaded}}), qPrintable(error));
+    QVERIFY(painted.logoDrawn);
+}
+
+// Customer lines entered in the dialog print as typed: a character across the limit is left
+// out whole, control characters are gone, and a right-to-left line keeps its indent.
+void TestReportPdf::customerLinesAsTyped()
+{
+    const QString pdftotext = QStandardPaths::findExecutable(u"pdftotext"_s);
+    if (pdftotext.isEmpty())
+        QSKIP("poppler-utils is not installed");
+    FreshForm fresh;
+    GasCase(fresh.form);
+    frmCustInfo dialog(fresh.form);
+    dialog.Form_Load();
+    const QString hebrew = u"\u05E9\u05DC\u05D5\u05DD"_s;
+    dialog.UserEdit(dialog.txtCust1, QString(59, u'x') + QString::fromUtf8("\xF0\x9F\x98\x80"));
+    dialog.UserEdit(dialog.txtCust2, hebrew);
+    dialog.UserEdit(dialog.txtTag, u"FE\t101\r\n\u0007"_s);
+    dialog.cmdPrint_Click();
+    const ReportPage page = BuildReportPage(fresh.form, fresh.platform, Logo, QDate(2002, 3, 5));
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"report.pdf"_s);
+    QString error;
+    // Also where the application lays out right to left (an RTL translation, -reverse).
+    QGuiApplication::setLayoutDirection(Qt::RightToLeft);
+    const bool written = WriteReportPdf(page, path, error);
+    QGuiApplication::setLayoutDirection(Qt::LeftToRight);
+    QVERIFY2(written, qPrintable(error));
+
+    const QString text = Run(pdftotext, {u"-layout"_s, path, u"-"_s});
+    QVERIFY2(text.contains(u"Customer: "_s + QString(59, u'x') + u'\n'), qPrintable(text));
+    QVERIFY(!text.contains(QChar(0xFFFD)));
+    QVERIFY2(text.contains(u"Tag: FE101\n"_s), qPrintable(text));
+
+    // Word boxes in points: the second line's first word starts ten columns (of 7.2 points)
+    // to the right of "Customer:".
+    const QString boxes = Run(pdftotext, {u"-bbox"_s, path, u"-"_s});
+    const auto xMinOf = [&](const QString& wordPattern) {
+        const QRegularExpression box(u"<word xMin=\"([0-9.]+)\"[^>]*>"_s + wordPattern + u"</word>"_s);
+        return box.match(boxes).captured(1).toDouble();
+    };
+    const double customer = xMinOf(u"Customer:"_s);
+    const double second = xMinOf(u"[\u05D0-\u05EA]+"_s);  // the Hebrew word, in whichever order it is read
+    QVERIFY(customer > 0 && second > 0);
+    QVERIFY2(qAbs(second - (customer + 72)) < 1, qPrintable(u"%1 and %2"_s.arg(customer).arg(second)));
 }
 
 int main(int argc, char** argv)
