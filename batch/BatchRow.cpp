@@ -561,7 +561,7 @@ RowOutput RunRow(const Header& header, const std::vector<std::string>& record)
         ComparisonOptions options;
         QStringList errors;  // EnterRow has refused a row with any
         ReadComparisonOptions(Cells(header, record), options, errors);
-        out.methodSheet = MethodSheetCells(form, options);
+        AppendMethodSheetCells(out.methodSheet, form, options);
     }
     return out;
 }
@@ -619,11 +619,10 @@ void AppendRow(std::string& line, const RowOutput& row)
         AppendCell(line, *text);
     }
     if (MethodSheetColumns()) {
-        for (qsizetype i = 0; i < MethodSheetColumnCount; ++i) {
-            line += ',';
-            if (i < row.methodSheet.size())
-                AppendCell(line, row.methodSheet[i]);
-        }
+        if (row.methodSheet.empty())
+            AppendEmptyMethodSheetCells(line);
+        else
+            line += row.methodSheet;
     }
 }
 

@@ -59,8 +59,9 @@ bool FieldEntered(const frmBorewise& form, Column column);
 struct RowOutput {
     QString tag, result, beta, bore, message, messageColour, plateDeflectionWarning, compressibilityWarning, notice,
         error;
-    // The cells of --method-sheet (batch/MethodSheetColumns.h); none: all empty.
-    QStringList methodSheet;
+    // The cells of --method-sheet (batch/MethodSheetColumns.h) as CSV, each after a comma;
+    // empty: all of them empty.
+    std::string methodSheet;
 };
 
 inline const char* const OutputHeader =

@@ -1,6 +1,8 @@
 #include "batch/MethodSheetColumns.h"
 
+#include <array>
 #include <atomic>
+#include <charconv>
 #include <cmath>
 
 namespace borewise::batch {
@@ -9,59 +11,73 @@ namespace {
 
 std::atomic<bool> methodSheetColumns{false};
 
-constexpr int SignificantDigits = 12;
 
 }  // namespace
 
 void SetMethodSheetColumns(bool on) { methodSheetColumns = on; }
 bool MethodSheetColumns() { return methodSheetColumns; }
 
-QString PlainNumber(double value)
+void AppendPlainNumber(std::string& out, double value)
 {
     if (!std::isfinite(value))
-        return {};
-    if (value == 0)
-        return QStringLiteral("0");
-    const int exponent = int(std::floor(std::log10(std::fabs(value))));
-    const int decimals = std::max(0, SignificantDigits - 1 - exponent);
-    QString text = QString::number(value, 'f', decimals);  // C locale: a point, no grouping
-    if (text.contains(u'.')) {
-        while (text.endsWith(u'0'))
-            text.chop(1);
-        if (text.endsWith(u'.'))
-            text.chop(1);
-    }
-    return text;
+        return;
+    // The shortest fixed notation that reads back as the same double: every digit the value
+    // has, in any locale, and fast (a row writes 17 of these).
+    std::array<char, 400> buffer;
+    const auto [end, error] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, std::chars_format::fixed);
+    if (error == std::errc())
+        out.append(buffer.data(), end);
 }
 
-QStringList MethodSheetCells(const CalculatorState& state, const ComparisonOptions& options)
+QString PlainNumber(double value)
 {
-    QStringList cells;
+    std::string text;
+    AppendPlainNumber(text, value);
+    return QString::fromLatin1(text.data(), qsizetype(text.size()));
+}
+
+void AppendEmptyMethodSheetCells(std::string& line) { line.append(std::size_t(MethodSheetColumnCount), ','); }
+
+void AppendMethodSheetCells(std::string& line, const CalculatorState& state, const ComparisonOptions& options)
+{
     const Comparison c = CompareWithStandard(state, options);
     if (!c.available) {
-        for (int i = 0; i < MethodSheetColumnCount; ++i)
-            cells << QString();
-        return cells;
+        AppendEmptyMethodSheetCells(line);
+        return;
     }
     const Workings& w = state.workings;
     const standard::Solution& s = c.solution;
     const standard::Case& k = s.solved() ? s.figures : c.input;
-    const bool compressible = k.compressible;
     const bool solved = s.solved();
-    const auto known = [&](standard::Unknown u, double value) {
-        return solved || c.unknown != u ? PlainNumber(value) : QString();
+    const auto number = [&](double value, bool shown = true) {
+        line += ',';
+        if (shown)
+            AppendPlainNumber(line, value);
     };
-    const auto ifSolved = [&](double value) { return solved ? PlainNumber(value) : QString(); };
-    cells << PlainNumber(w.K) << PlainNumber(w.Y) << PlainNumber(w.density) << QString::number(w.iterations)
-          << PlainNumber(k.pipe * 1000.0) << known(standard::Unknown::Bore, k.bore * 1000.0)
-          << known(standard::Unknown::DeltaP, k.deltaP) << (compressible ? PlainNumber(k.p1) : QString())
-          << PlainNumber(k.density) << PlainNumber(c.viscosity) << (compressible ? PlainNumber(c.kappa) : QString())
-          << ifSolved(s.reynolds) << ifSolved(s.c) << ifSolved(s.epsilon)
-          << known(standard::Unknown::MassFlow, k.massFlow) << ifSolved(c.isoResult) << ifSolved(c.differencePct)
-          << (solved && s.cUncertainty ? PlainNumber(*s.cUncertainty) : QString())
-          << ifSolved(s.epsilonUncertainty)
-          << (solved ? s.UnmetLimits() : QStringLiteral("no solution: ") + standard::FailureText(s.failure));
-    return cells;
+    const auto known = [&](standard::Unknown u) { return solved || c.unknown != u; };
+    number(w.K);
+    number(w.Y);
+    number(w.density);
+    line += ',';
+    line += std::to_string(w.iterations);
+    number(k.pipe * 1000.0);
+    number(k.bore * 1000.0, known(standard::Unknown::Bore));
+    number(k.deltaP, known(standard::Unknown::DeltaP));
+    number(k.p1, k.compressible);
+    number(k.density);
+    number(c.viscosity);
+    number(c.kappa, k.compressible);
+    number(s.reynolds, solved);
+    number(s.c, solved);
+    number(s.epsilon, solved);
+    number(k.massFlow, known(standard::Unknown::MassFlow));
+    number(c.isoResult, solved);
+    number(c.differencePct, solved);
+    number(s.cUncertainty.value_or(0), solved && s.cUncertainty);
+    number(s.epsilonUncertainty, solved);
+    // Limit and failure texts are ASCII without commas or quotes: no quoting needed.
+    line += ',';
+    line += (solved ? s.UnmetLimits() : QStringLiteral("no solution: ") + standard::FailureText(s.failure)).toStdString();
 }
 
 }  // namespace borewise::batch

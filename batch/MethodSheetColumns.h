@@ -2,12 +2,14 @@
 // The columns `borewise-batch --method-sheet` appends to every row: how the specified
 // calculation came to its result (spec_...) and the standard's own solution of the same case
 // (iso_..., form/MethodComparison.h). Numbers are written plain, with a decimal point, no
-// grouping and at least 10 significant digits; a row without a result leaves them all empty.
+// grouping and every digit of the double; a row without a result leaves them all empty.
 
 #include "core/CalculatorState.h"
 #include "form/MethodComparison.h"
 
-#include <QStringList>
+#include <QString>
+
+#include <string>
 
 namespace borewise::batch {
 
@@ -21,12 +23,15 @@ constexpr int MethodSheetColumnCount = 20;
 void SetMethodSheetColumns(bool on);
 bool MethodSheetColumns();
 
-// The cells of the columns for the window's end state, MethodSheetColumnCount of them; all
-// empty without a result.
-QStringList MethodSheetCells(const CalculatorState& state, const ComparisonOptions& options);
+// Appends the cells of the columns for the window's end state to a CSV line, each after a
+// comma: MethodSheetColumnCount of them, all empty without a result.
+void AppendMethodSheetCells(std::string& line, const CalculatorState& state, const ComparisonOptions& options);
+// The same cells, all empty.
+void AppendEmptyMethodSheetCells(std::string& line);
 
-// A number with a decimal point, no grouping and no exponent, with 12 significant digits and
-// the trailing zeros of its decimals left out; locale-independent.
+// A number with a decimal point, no grouping and no exponent, with as many digits as read back
+// as the same double (a float widened to double shows all of its digits); locale-independent.
 QString PlainNumber(double value);
+void AppendPlainNumber(std::string& out, double value);
 
 }  // namespace borewise::batch

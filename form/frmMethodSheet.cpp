@@ -101,7 +101,7 @@ QStringList SpecifiedLines(const CalculatorState& main, const Workings& w)
         lines << QStringLiteral("closed form, no iteration");
     } else {
         lines << QStringLiteral("iteration from ") + Num(w.start) + QStringLiteral(": ")
-                     + QString::number(w.iterations) + QStringLiteral(" steps")
+                     + QString::number(w.iterations) + (w.iterations == 1 ? QStringLiteral(" step") : QStringLiteral(" steps"))
                      + (w.bracketed ? QStringLiteral(", not settled; found by the bracketing search")
                                     : QStringLiteral(", settled"));
     }
@@ -124,7 +124,8 @@ QString LimitLine(const standard::Limit& limit)
     const QString padded = text + QString(std::max<qsizetype>(1, 24 - text.size()), u' ');
     if (!limit.applies)
         return padded + QStringLiteral("does not apply");
-    return padded + Num(limit.value) + (limit.met ? QStringLiteral("  met") : QStringLiteral("  NOT MET"));
+    return padded + Num(limit.value) + QStringLiteral(" against ") + Num(limit.bound)
+           + (limit.met ? QStringLiteral(": met") : QStringLiteral(": NOT MET"));
 }
 
 QStringList StandardLines(const CalculatorState& main, const Comparison& c)
@@ -159,8 +160,8 @@ QStringList StandardLines(const CalculatorState& main, const Comparison& c)
     lines << QStringLiteral("Re_D = ") + Num(s.reynolds) << QStringLiteral("C = ") + Num(s.c)
           << QStringLiteral("epsilon = ") + Num(s.epsilon)
           << QStringLiteral("Result: ") + WithUnit(Num(c.isoResult), ResultUnit(main, main.workings.solved))
-          << QStringLiteral("Specified result differs by ") + NumberLocale().toString(c.differencePct, 'f', 3)
-                 + QStringLiteral(" %")
+          << QStringLiteral("Specified result differs by ") + (c.differencePct > 0 ? QStringLiteral("+") : QString())
+                 + NumberLocale().toString(c.differencePct, 'f', 3) + QStringLiteral(" %")
           << QStringLiteral("Limits of use:");
     for (const standard::Limit& limit : s.limits)
         lines << QStringLiteral("  ") + LimitLine(limit);

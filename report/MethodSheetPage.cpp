@@ -29,9 +29,11 @@ ReportPage BuildMethodSheetPage(const QString& title, const QList<ReportSection>
     for (const ReportSection& section : sections) {
         SetFont(page, plain);
         Append(page, plain, QString());
-        SetFont(page, bold);
-        Append(page, bold, section.heading);
-        SetFont(page, plain);
+        if (!section.heading.isEmpty()) {
+            SetFont(page, bold);
+            Append(page, bold, section.heading);
+            SetFont(page, plain);
+        }
         for (const QString& line : section.lines)
             Append(page, plain, line);
     }

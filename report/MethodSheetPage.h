@@ -11,8 +11,9 @@ struct ReportSection {
     QStringList lines;
 };
 
-// A page with `title` in bold, then each section's heading in bold and its lines, in the
-// report's font; lines longer than ReportSheetColumns are cut there.
+// A page with `title` in bold, then each section after an empty line: its heading in bold
+// (none when empty) and its lines, in the report's font; lines longer than ReportSheetColumns
+// are cut there.
 ReportPage BuildMethodSheetPage(const QString& title, const QList<ReportSection>& sections);
 
 // Characters a line of the page holds at its 9-point size.

@@ -1,0 +1,40 @@
+#!/usr/bin/env bash
+# Rows per second of borewise-batch with and without --method-sheet, with 1 and 8 threads, on a
+# generated file of 100,000 valid rows (bench/batch_rows.py), and the ratio of the two rates
+# (goal: at least 0.65). Each figure is the best of three runs (wall clock); the machine's load
+# shows in the figures.
+#
+#   bench/batch_method_sheet.sh [path/to/borewise-batch] [rows]
+set -euo pipefail
+
+here=$(cd "$(dirname "$0")/.." && pwd)
+batch=${1:-$here/build/batch/borewise-batch}
+rows=${2:-100000}
+if [[ ! -x $batch ]]; then
+    echo "batch_method_sheet.sh: $batch not found; build it first (ninja -C build borewise-batch)" >&2
+    exit 2
+fi
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+python3 "$here/bench/batch_rows.py" "$rows" "$work/rows.csv"
+
+# Best rows/s of three runs with the options given.
+rate() {
+    local best=0
+    for _ in 1 2 3; do
+        local start end
+        start=$(date +%s.%N)
+        "$batch" "$@" "$work/rows.csv" >"$work/out.csv"
+        end=$(date +%s.%N)
+        best=$(awk -v r="$rows" -v s="$start" -v e="$end" -v b="$best" 'BEGIN { x = r / (e - s); print (x > b ? x : b) }')
+    done
+    echo "$best"
+}
+
+for threads in 1 8; do
+    plain=$(rate --threads "$threads")
+    sheet=$(rate --threads "$threads" --method-sheet)
+    awk -v t="$threads" -v p="$plain" -v m="$sheet" 'BEGIN {
+        printf "%d thread(s): %9.0f rows/s without, %9.0f rows/s with --method-sheet: %.2f x\n", t, p, m, m / p
+    }'
+done

@@ -1,0 +1,185 @@
+// The method sheet's model beside a main window model: it follows the main window through
+// flow types and modes, shows the main window's message when there is no result, takes the
+// viscosity and isentropic exponent with the numeric key filter, and changes nothing in the
+// main window. Its copy text and second report page carry the same lines.
+
+#include "form/frmMethodSheet.h"
+#include "report/MethodSheetPage.h"
+#include "tests/form/FormTest.h"
+
+#include <QTest>
+
+using namespace borewise;
+using namespace borewise::test;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+bool HasLineStarting(const QStringList& lines, const QString& start)
+{
+    return std::any_of(lines.begin(), lines.end(), [&](const QString& l) { return l.startsWith(start); });
+}
+
+// What the sheet must never change in the main window.
+struct MainSnapshot {
+    explicit MainSnapshot(const frmBorewise& f)
+        : texts{f.txtFlow.text, f.txtDeltaP.text, f.txtBeta.text, f.txtOriBoreDia.text, f.lblMsg.caption},
+          back(f.lblMsg.back), print(f.cmdPrint.enabled), recalculations(f.recalculations)
+    {
+    }
+    QStringList texts;
+    Colour back;
+    bool print;
+    int recalculations;
+    friend bool operator==(const MainSnapshot&, const MainSnapshot&) = default;
+};
+
+}  // namespace
+
+class TestFormMethodSheet : public QObject {
+    Q_OBJECT
+
+private slots:
+    void followsTheMainWindow_data();
+    void followsTheMainWindow();
+    void noResultShowsTheMainMessageOnly();
+    void viscosityAndKappa();
+    void copyTextAndPage();
+};
+
+void TestFormMethodSheet::followsTheMainWindow_data()
+{
+    QTest::addColumn<QLocale>("locale");
+    QTest::newRow("point") << enUS;
+    QTest::newRow("comma") << deDE;
+}
+
+// One sheet through a liquid flow rate, a steam differential pressure and a gas beta ratio:
+// each Refresh shows the case the main window holds now.
+void TestFormMethodSheet::followsTheMainWindow()
+{
+    QFETCH(QLocale, locale);
+    ScopedLocale guard(locale);
+    FreshForm f;
+    frmBorewise& form = f.form;
+    frmMethodSheet sheet(form);
+
+    MakeLiquid(form);
+    form.Select(form.optCalcFR);
+    TypeInto(form, ControlId::txtDeltaP, u"100");
+    TypeInto(form, ControlId::txtBeta, u"0.5");
+    const MainSnapshot before(form);
+    sheet.Refresh();
+    QVERIFY(MainSnapshot(form) == before);
+    QVERIFY(sheet.message.isEmpty());
+    QVERIFY(HasLineStarting(sheet.specified, u"Liquid, calculated: flow rate"_s));
+    QVERIFY(HasLineStarting(sheet.specified, u"closed form"_s));
+    QCOMPARE(sheet.specified.last(), u"Result: "_s + form.txtFlow.text + u" Gallons/Minute"_s);
+    const Comparison& c = sheet.comparison();
+    QVERIFY(c.solution.solved());
+    QVERIFY(sheet.standard.contains(u"C = "_s + NumberLocale().toString(c.solution.c, 'g', 7)));
+    QVERIFY(HasLineStarting(sheet.standard, u"viscosity = 1 mPa·s (default for liquid)"_s));
+    QVERIFY(!HasLineStarting(sheet.standard, u"kappa"_s));
+    QVERIFY(HasLineStarting(sheet.standard, u"Result: "_s + NumberLocale().toString(c.isoResult, 'g', 7)
+                                                + u" Gallons/Minute"_s));
+
+    form.Select(form.optSteam);
+    TypeInto(form, ControlId::txtPf, u"100");
+    TypeInto(form, ControlId::txtDensity, u"0.25704");
+    form.Select(form.optCalcDP);
+    TypeInto(form, ControlId::txtFlow, u"1000");
+    TypeInto(form, ControlId::txtBeta, u"0.5");
+    sheet.Refresh();
+    QVERIFY(HasLineStarting(sheet.specified, u"Steam, calculated: differential pressure"_s));
+    QVERIFY(HasLineStarting(sheet.specified, u"iteration from 50: "_s));
+    QCOMPARE(sheet.specified.last(), u"Result: "_s + form.txtDeltaP.text + u" Inches Water"_s);
+    QVERIFY(HasLineStarting(sheet.standard, u"kappa = "_s + Loc(u"1.3") + u" (default)"_s));
+    QVERIFY(HasLineStarting(sheet.standard, u"viscosity = "_s + Loc(u"0.015") + u" mPa·s (default for steam)"_s));
+
+    form.Select(form.optGas);
+    TypeInto(form, ControlId::txtTf, u"60");
+    TypeInto(form, ControlId::txtPf, u"100");
+    TypeInto(form, ControlId::txtGasSGb, u"1");
+    form.Select(form.optCalcBeta);
+    TypeInto(form, ControlId::txtFlow, u"570361");
+    TypeInto(form, ControlId::txtDeltaP, u"100");
+    sheet.Refresh();
+    QVERIFY(HasLineStarting(sheet.specified, u"Air - Gas, calculated: beta ratio"_s));
+    QVERIFY(HasLineStarting(sheet.specified, u"Tf = "_s + Loc(u"519.67") + u" °R"_s));
+    QCOMPARE(sheet.specified.last(), u"Result: "_s + form.txtBeta.text);
+    QVERIFY(HasLineStarting(sheet.standard, u"Specified result differs by "_s));
+    QCOMPARE(sheet.comparison().unknown, standard::Unknown::Bore);
+}
+
+void TestFormMethodSheet::noResultShowsTheMainMessageOnly()
+{
+    FreshForm f;
+    frmMethodSheet sheet(f.form);
+    QVERIFY(!f.form.lblMsg.caption.isEmpty());
+    QCOMPARE(sheet.message, f.form.lblMsg.caption);
+    QVERIFY(sheet.specified.isEmpty());
+    QVERIFY(sheet.standard.isEmpty());
+    QCOMPARE(sheet.CopyText(), f.form.lblMsg.caption + u'\n');
+    QCOMPARE(sheet.Page().Texts(), (QStringList{frmMethodSheet::Caption, QString(), f.form.lblMsg.caption}));
+}
+
+void TestFormMethodSheet::viscosityAndKappa()
+{
+    ScopedLocale guard(enUS);
+    FreshForm f;
+    frmBorewise& form = f.form;
+    TypeInto(form, ControlId::txtTf, u"60");
+    TypeInto(form, ControlId::txtPf, u"100");
+    TypeInto(form, ControlId::txtGasSGb, u"1");
+    form.Select(form.optCalcFR);
+    TypeInto(form, ControlId::txtDeltaP, u"100");
+    TypeInto(form, ControlId::txtBeta, u"0.5");
+    frmMethodSheet sheet(form);
+    const double defaultFlow = sheet.comparison().solution.figures.massFlow;
+    QVERIFY(sheet.comparison().defaultViscosity);
+
+    // The main window's key filter: digits and one point pass, letters do not.
+    QCOMPARE(sheet.Field_KeyPress(sheet.txtViscosity, '5'), int('5'));
+    QCOMPARE(sheet.Field_KeyPress(sheet.txtViscosity, 'x'), 0);
+    sheet.SetText(sheet.txtViscosity, u"0.5"_s);
+    sheet.SetSelection(sheet.txtViscosity, 3, 0);
+    QCOMPARE(sheet.Field_KeyPress(sheet.txtViscosity, '.'), 0);
+
+    // A viscosity of its own: no default named, a lower Reynolds number and another C.
+    QVERIFY(!sheet.comparison().defaultViscosity);
+    QVERIFY(sheet.standard.contains(u"viscosity = 0.5 mPa·s"_s));
+    QVERIFY(sheet.comparison().solution.reynolds < 1e5);
+    QVERIFY(sheet.comparison().solution.figures.massFlow != defaultFlow);
+    sheet.SetText(sheet.txtKappa, u"1.4"_s);
+    QVERIFY(sheet.standard.contains(u"kappa = 1.4"_s));
+    // Text that is no viscosity above 0 leaves the default in use, and says so.
+    sheet.SetText(sheet.txtViscosity, u"-"_s);
+    QVERIFY(sheet.comparison().defaultViscosity);
+    QVERIFY(HasLineStarting(sheet.standard, u"viscosity = 0.011 mPa·s (default for air - gas)"_s));
+}
+
+void TestFormMethodSheet::copyTextAndPage()
+{
+    ScopedLocale guard(enUS);
+    FreshForm f;
+    MakeLiquid(f.form);
+    f.form.Select(f.form.optCalcDP);
+    TypeInto(f.form, ControlId::txtFlow, u"100");
+    TypeInto(f.form, ControlId::txtBeta, u"0.5");
+    frmMethodSheet sheet(f.form);
+    QVERIFY(sheet.message.isEmpty());
+    const QString copy = sheet.CopyText();
+    for (const QString& line : sheet.specified + sheet.standard)
+        QVERIFY2(copy.contains(line + u'\n'), qPrintable(line));
+    QVERIFY(copy.indexOf(sheet.specified.last()) < copy.indexOf(sheet.standard.first()));
+
+    const QStringList page = sheet.Page().Texts();
+    QCOMPARE(page.first(), frmMethodSheet::Caption);
+    QCOMPARE(page.mid(3, sheet.specified.size()), sheet.specified);
+    QCOMPARE(page.mid(3 + sheet.specified.size() + 2), sheet.standard);
+    for (const QString& line : page)
+        QVERIFY2(line.size() <= ReportSheetColumns, qPrintable(line));
+}
+
+QTEST_GUILESS_MAIN(TestFormMethodSheet)
+#include "TestFormMethodSheet.moc"
