@@ -69,14 +69,16 @@ namespace {
 // a record longer than the reader hands over whole is read by the reading thread, into a block
 // of its own. Workers take a chunk of rows at a time: ChunkRows rows, or fewer that hold
 // ChunkBytes bytes, so that long rows still give every worker some. The ring holds enough
-// blocks for a worker that the system keeps waiting not to hold up the others.
+// blocks for a worker that the system keeps waiting not to hold up the others; the blocks in
+// it hold at most about HeldBytes bytes of records, whatever their rows are like.
 constexpr std::size_t RingBlocks = 16;
 constexpr std::size_t BlockRows = 1024;
 constexpr std::size_t BlockBytes = std::size_t(256) << 10;
 constexpr std::size_t ChunkRows = 16;
 constexpr std::size_t ChunkBytes = std::size_t(16) << 10;
+constexpr std::size_t HeldBytes = std::size_t(4) << 20;
 // A worker's output buffer that grew past this is given back before it is used again.
-constexpr std::size_t KeepOutputBytes = std::size_t(64) << 10;
+constexpr std::size_t KeepOutputBytes = std::size_t(16) << 10;
 
 // Where the lines of one chunk went: a stretch of one worker's buffer for the block. A record
 // that is not CSV ends the chunk before it: no row after it is written.
@@ -103,6 +105,8 @@ struct Block {
     std::vector<Piece> pieces;           // one a chunk
     std::size_t sequence = 0;            // the how-manieth block of the input
     std::size_t chunks = 0, handedOut = 0, finished = 0;
+
+    std::size_t Bytes() const { return isLong ? longRecord.bytes : text.size(); }
 };
 
 // The output buffers of one worker, one per block of the ring. Each worker makes, grows and
@@ -116,11 +120,22 @@ struct WorkerBuffers {
         std::string& out = text[slot];
         if (sequence[slot] != block.sequence + 1) {
             sequence[slot] = block.sequence + 1;
-            if (out.capacity() > KeepOutputBytes)
-                std::string().swap(out);
             out.clear();
+            GiveBackWritten(block.sequence);
         }
         return out;
+    }
+
+    // A block RingBlocks before one in flight has been written: a large buffer of such a block
+    // is given back now rather than when its slot comes round to this worker again.
+    void GiveBackWritten(std::size_t inFlight)
+    {
+        for (std::size_t slot = 0; slot < RingBlocks; ++slot) {
+            if (text[slot].capacity() > KeepOutputBytes && sequence[slot] + RingBlocks <= inFlight + 1) {
+                std::string().swap(text[slot]);
+                sequence[slot] = 0;
+            }
+        }
     }
 };
 
@@ -238,6 +253,9 @@ void Pipeline::SizeChunk(unsigned index, WorkerBuffers& mine, WorkerReader& read
             break;
         }
         SizeInto(out, reading.record);
+        // The cells of a long row are given back at once rather than kept for the next one.
+        if (reading.record.bytes > CsvReader::MaxCellBytes)
+            reading.record = CsvRecord();
     }
     piece.end = out.size();
 }
@@ -267,9 +285,6 @@ void Pipeline::Work(unsigned index)
 // into chunks. False at the end of the input or on an error of the reader.
 bool Pipeline::ReadBlock(CsvReader& reader, Block& block)
 {
-    // The cells of a long record are given back at once rather than kept for the next one.
-    if (block.isLong)
-        block.longRecord = CsvRecord();
     block.text.clear();
     block.records.clear();
     block.chunkEnds.clear();
@@ -364,10 +379,11 @@ bool Pipeline::WriteBlock(const Block& block, Output& output, QString& error)
 void Pipeline::Run(CsvReader& reader, Output& output, RunResult& result)
 {
     std::size_t read = 0, written = 0;
+    std::size_t held = 0;  // bytes of the records in the blocks read and not written
     bool more = true;
     while (more || written < read) {
         Block& oldest = ring_[written % RingBlocks];
-        const bool mustWait = !more || read - written == RingBlocks;
+        const bool mustWait = !more || read - written == RingBlocks || held >= HeldBytes;
         if (written < read && (mustWait || Finished(oldest))) {
             WaitFinished(oldest);
             if (!WriteBlock(oldest, output, result.readError)) {
@@ -376,13 +392,19 @@ void Pipeline::Run(CsvReader& reader, Output& output, RunResult& result)
             }
             if (!result.readError.isEmpty())
                 break;
+            held -= oldest.Bytes();
+            // The cells of a long record are given back at once rather than kept for the next one.
+            if (oldest.isLong)
+                oldest.longRecord = CsvRecord();
             ++written;
             continue;
         }
         Block& next = ring_[read % RingBlocks];
         more = ReadBlock(reader, next);
-        if (next.rows > 0)
+        if (next.rows > 0) {
+            held += next.Bytes();
             Publish(next, read++);
+        }
     }
     Stop();
     result.rowsWithoutResult = rowsWithoutResult_;
