@@ -17,6 +17,7 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QTabBar>
 #include <QTabWidget>
 
@@ -222,7 +223,13 @@ void frmBorewiseView::Load()
     if (auto* image = qobject_cast<QLabel*>(Widget(ControlId::imgTarvellLogo)))
         image->setPixmap(QPixmap::fromImage(logo_));
     Refresh();
-    move(form_.formLeft / TwipsPerPixel, form_.formTop / TwipsPerPixel);
+    // Kept on the screen's available area: not under a panel, and reachable on a small screen.
+    QPoint at(form_.formLeft / TwipsPerPixel, form_.formTop / TwipsPerPixel);
+    if (const QScreen* onScreen = screen()) {
+        const QRect area = onScreen->availableGeometry();
+        at = QPoint(std::max(at.x(), area.left()), std::max(at.y(), area.top()));
+    }
+    move(at);
 }
 
 void frmBorewiseView::Activate()

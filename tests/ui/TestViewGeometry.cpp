@@ -80,6 +80,7 @@ class TestViewGeometry : public QObject {
 private slots:
     void nothingOverlaps_data();
     void nothingOverlaps();
+    void smallScreenKeepsWindowReachable();
 };
 
 void TestViewGeometry::nothingOverlaps_data()
@@ -182,6 +183,16 @@ void TestViewGeometry::nothingOverlaps()
         }
     }
     QVERIFY(pairs > 100);
+}
+
+// On a screen smaller than the window its top-left corner, title bar and menus stay on the
+// screen, where the user can reach them.
+void TestViewGeometry::smallScreenKeepsWindowReachable()
+{
+    for (const QSize screen : {QSize(320, 240), QSize(512, 384)}) {
+        ShownWindow w(true, screen);
+        QCOMPARE(w.view->pos(), QPoint(0, 0));
+    }
 }
 
 QTEST_MAIN(TestViewGeometry)
