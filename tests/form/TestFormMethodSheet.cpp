@@ -9,6 +9,8 @@
 
 #include <QTest>
 
+#include <cmath>
+
 using namespace borewise;
 using namespace borewise::test;
 using namespace Qt::StringLiterals;
@@ -45,6 +47,7 @@ private slots:
     void noResultShowsTheMainMessageOnly();
     void viscosityAndKappa();
     void copyTextAndPage();
+    void resultsInTheWindowsUnit();
 };
 
 void TestFormMethodSheet::followsTheMainWindow_data()
@@ -179,6 +182,29 @@ void TestFormMethodSheet::copyTextAndPage()
     QCOMPARE(page.mid(3 + sheet.specified.size() + 2), sheet.standard);
     for (const QString& line : page)
         QVERIFY2(line.size() <= ReportSheetColumns, qPrintable(line));
+}
+
+// The standard's result in the unit the main window shows: kilograms per minute of a liquid are
+// its mass flow × 60; and the specified result is the one shown, before rounding.
+void TestFormMethodSheet::resultsInTheWindowsUnit()
+{
+    ScopedLocale guard(enUS);
+    FreshForm f;
+    frmBorewise& form = f.form;
+    MakeLiquid(form);
+    form.Select(form.cboFlowUnit, RowOf(form.cboFlowUnit, u"Kilograms"_s));
+    form.Select(form.optCalcFR);
+    TypeInto(form, ControlId::txtDeltaP, u"100");
+    TypeInto(form, ControlId::txtBeta, u"0.5");
+    form.SetFocus(ControlId::None);
+    frmMethodSheet sheet(form);
+    const Comparison& c = sheet.comparison();
+    QVERIFY(c.solution.solved());
+    QVERIFY(std::fabs(c.isoResult / (c.solution.figures.massFlow * 60) - 1) < 1e-6);
+    QVERIFY(std::fabs(c.specResult / ToDouble(form.txtFlow.text) - 1) < 5e-4);
+    QVERIFY(std::fabs(c.differencePct - (c.specResult - c.isoResult) / c.isoResult * 100) < 1e-12);
+    QCOMPARE(c.input.p1, 0.0);
+    QCOMPARE(c.input.density, double(62.366f) * 16.018463);
 }
 
 QTEST_GUILESS_MAIN(TestFormMethodSheet)
