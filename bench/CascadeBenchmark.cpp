@@ -3,13 +3,15 @@
 // is started with Form_Load and Form_Activate, given valid data for its flow type and mode, and
 // the focus put at the end of an input field; each iteration then types one character, a digit
 // and a backspace in turn, so that every keystroke recalculates on valid data. Target: median
-// below 20 µs for every flow type and mode.
+// below 20 µs for every flow type and mode. TypedCharacterWithSheet adds the method sheet's
+// model following each keystroke (frmMethodSheet::Refresh), as it does while its window is open.
 //
 //   build/bench/borewise_cascade_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
 
 #include "bench/BenchCases.h"
 #include "core/Numbers.h"
 #include "form/frmBorewise.h"
+#include "form/frmMethodSheet.h"
 #include "tests/support/FakePlatform.h"
 
 #include <QLocale>
@@ -72,7 +74,7 @@ TextField& EnterCase(frmBorewise& form, Fluid type, Mode mode)
     return mode == Mode::FlowRate ? form.txtDeltaP : form.txtFlow;
 }
 
-void BM_TypedCharacter(benchmark::State& bench, Fluid type, Mode mode, const QLocale& locale)
+void TypedCharacter(benchmark::State& bench, Fluid type, Mode mode, const QLocale& locale, bool withSheet)
 {
     QLocale::setDefault(locale);
     borewise::test::FakePlatform platform;
@@ -103,12 +105,29 @@ void BM_TypedCharacter(benchmark::State& bench, Fluid type, Mode mode, const QLo
     }
     bench.SetLabel(result.text.toStdString());
 
+    borewise::frmMethodSheet sheet(form);
+    if (withSheet && !sheet.message.isEmpty()) {
+        bench.SkipWithError("the sheet has no result");
+        return;
+    }
     static constexpr char16_t Keys[] = {u'1', u'\b'};
     std::size_t n = 0;
     for (auto _ : bench) {
         form.Type(QStringView(&Keys[n++ & 1], 1));
+        if (withSheet)
+            sheet.Refresh();
         benchmark::DoNotOptimize(result.text.constData());
     }
+}
+
+void BM_TypedCharacter(benchmark::State& bench, Fluid type, Mode mode, const QLocale& locale)
+{
+    TypedCharacter(bench, type, mode, locale, false);
+}
+
+void BM_TypedCharacterWithSheet(benchmark::State& bench, Fluid type, Mode mode, const QLocale& locale)
+{
+    TypedCharacter(bench, type, mode, locale, true);
 }
 
 }  // namespace
@@ -116,5 +135,6 @@ void BM_TypedCharacter(benchmark::State& bench, Fluid type, Mode mode, const QLo
 int main(int argc, char** argv)
 {
     borewise::bench::RegisterEveryCase("TypedCharacter", BM_TypedCharacter);
+    borewise::bench::RegisterEveryCase("TypedCharacterWithSheet", BM_TypedCharacterWithSheet);
     return borewise::bench::RunBenchmarks(argc, argv);
 }
