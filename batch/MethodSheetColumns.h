@@ -1,5 +1,5 @@
 #pragma once
-// The columns `borewise-batch --method-sheet` appends to every row: how the specified
+// The columns `borewise-batch --method-sheet` appends to every row: how the calculator's own
 // calculation came to its result (spec_...) and the standard's own solution of the same case
 // (iso_..., form/MethodComparison.h). Numbers are written plain, with a decimal point, no
 // grouping and every digit of the double; a row without a result leaves them all empty.

@@ -40,7 +40,7 @@ standard::Unknown UnknownOf(Solved solved)
 }
 
 // The window's result in its own unit.
-double SpecifiedResult(const Workings& w)
+double CalculatedResult(const Workings& w)
 {
     switch (w.solved) {
     case Solved::Flow: return double(w.result) / w.Qf;
@@ -100,10 +100,10 @@ Comparison CompareWithStandard(const CalculatorState& state, const ComparisonOpt
     k.massFlow = w.solved == Solved::Flow || c.flowPerKgS <= 0 ? 0.0 : double(w.Q) / c.flowPerKgS;
 
     c.solution = standard::Solve(k, c.unknown);
-    c.specResult = SpecifiedResult(w);
+    c.calculatedResult = CalculatedResult(w);
     if (c.solution.solved()) {
         c.isoResult = StandardResult(c, w);
-        c.differencePct = (c.specResult - c.isoResult) / c.isoResult * 100.0;
+        c.differencePct = (c.calculatedResult - c.isoResult) / c.isoResult * 100.0;
     }
     return c;
 }

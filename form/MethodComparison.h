@@ -1,6 +1,6 @@
 #pragma once
 // The main window's case as the standard computes it (standard/Orifice.h): the figures the
-// specified calculation itself used, taken from its recorded workings (core/Workings.h) and
+// calculator's own calculation used, taken from its recorded workings (core/Workings.h) and
 // converted to SI, solved for the same unknown, and both results in the window's own unit.
 // Nothing in the window's state is changed. Shared by the method sheet and borewise-batch.
 
@@ -19,7 +19,7 @@ constexpr double KgM3PerLbFt3 = 16.018463;
 
 // Dynamic viscosity by flow type when none is given, mPa·s: liquid 1.0, steam 0.015, gas 0.011.
 double DefaultViscosity(Fluid fluid);
-// The isentropic exponent when none is given: the one the specified expansion factor assumes.
+// The isentropic exponent when none is given: the one the calculator's expansion factor assumes.
 constexpr double DefaultKappa = 1.3;
 
 // Inputs the window does not have; none for the default.
@@ -39,9 +39,9 @@ struct Comparison {
     bool defaultKappa = true;
     // Internal flow units (gallons per minute, pounds or standard cubic feet per hour) per kg/s.
     double flowPerKgS = 0;
-    double specResult = 0;       // the window's result in its own unit, as calculated (before display)
+    double calculatedResult = 0;       // the window's result in its own unit, as calculated (before display)
     double isoResult = 0;        // the standard's result in the same unit, when it has one
-    double differencePct = 0;    // (specified − standard) ÷ standard × 100, when it has one
+    double differencePct = 0;    // (calculated − standard) ÷ standard × 100, when it has one
 };
 
 // Compares the window's last result with the standard's for the same case.

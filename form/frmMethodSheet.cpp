@@ -77,7 +77,7 @@ void FluidLines(const Workings& w, QStringList& lines)
     }
 }
 
-QStringList SpecifiedLines(const CalculatorState& main, const Workings& w)
+QStringList MethodLines(const CalculatorState& main, const Workings& w)
 {
     QStringList lines;
     const bool compressible = w.fluid != Fluid::Liquid;
@@ -146,7 +146,7 @@ QStringList StandardLines(const CalculatorState& main, const Comparison& c)
         lines << QStringLiteral("dp = ") + Num(k.deltaP) + QStringLiteral(" Pa");
     if (k.compressible)
         lines << QStringLiteral("p1 = ") + Num(k.p1) + QStringLiteral(" Pa absolute");
-    lines << QStringLiteral("rho1 = ") + Num(k.density) + QStringLiteral(" kg/m³, as the specified method used it")
+    lines << QStringLiteral("rho1 = ") + Num(k.density) + QStringLiteral(" kg/m³, as the calculator used it")
           << QStringLiteral("viscosity = ") + Num(c.viscosity) + QStringLiteral(" mPa·s")
                  + (c.defaultViscosity ? QStringLiteral(" (default for ") + FluidName(main.workings.fluid).toLower()
                                              + QStringLiteral(")")
@@ -160,7 +160,7 @@ QStringList StandardLines(const CalculatorState& main, const Comparison& c)
     lines << QStringLiteral("Re_D = ") + Num(s.reynolds) << QStringLiteral("C = ") + Num(s.c)
           << QStringLiteral("epsilon = ") + Num(s.epsilon)
           << QStringLiteral("Result: ") + WithUnit(Num(c.isoResult), ResultUnit(main, main.workings.solved))
-          << QStringLiteral("Specified result differs by ") + (c.differencePct > 0 ? QStringLiteral("+") : QString())
+          << QStringLiteral("The calculator's result differs by ") + (c.differencePct > 0 ? QStringLiteral("+") : QString())
                  + NumberLocale().toString(c.differencePct, 'f', 3) + QStringLiteral(" %")
           << QStringLiteral("Limits of use:");
     for (const standard::Limit& limit : s.limits)
@@ -181,7 +181,7 @@ std::optional<double> PositiveValue(const QString& text)
     return std::nullopt;
 }
 
-const QString SpecifiedHeading = QStringLiteral("How the result was obtained");
+const QString MethodHeading = QStringLiteral("How the result was obtained");
 const QString StandardHeading = QStringLiteral("The same case by ISO 5167-2:2003");
 
 }  // namespace
@@ -196,14 +196,14 @@ ComparisonOptions frmMethodSheet::Options() const
 void frmMethodSheet::Refresh()
 {
     comparison_ = CompareWithStandard(main_, Options());
-    specified.clear();
+    method.clear();
     standard.clear();
     if (!comparison_.available) {
         message = main_.lblMsg.caption;
         return;
     }
     message.clear();
-    specified = SpecifiedLines(main_, main_.workings);
+    method = MethodLines(main_, main_.workings);
     standard = StandardLines(main_, comparison_);
 }
 
@@ -230,7 +230,7 @@ QString frmMethodSheet::CopyText() const
 {
     if (!comparison_.available)
         return message + u'\n';
-    return Caption + QStringLiteral("\n\n") + SpecifiedHeading + u'\n' + specified.join(u'\n') + QStringLiteral("\n\n")
+    return Caption + QStringLiteral("\n\n") + MethodHeading + u'\n' + method.join(u'\n') + QStringLiteral("\n\n")
            + StandardHeading + u'\n' + standard.join(u'\n') + u'\n';
 }
 
@@ -238,7 +238,7 @@ ReportPage frmMethodSheet::Page() const
 {
     if (!comparison_.available)
         return BuildMethodSheetPage(Caption, {{QString(), {message}}});
-    return BuildMethodSheetPage(Caption, {{SpecifiedHeading, specified}, {StandardHeading, standard}});
+    return BuildMethodSheetPage(Caption, {{MethodHeading, method}, {StandardHeading, standard}});
 }
 
 }  // namespace borewise

@@ -1,6 +1,6 @@
 #pragma once
 // The method sheet window's behaviour, without widgets: beside the main window it shows how
-// the specified method came to the main window's result, step by step from the workings the
+// the calculator came to the main window's result, step by step from the workings the
 // calculation recorded as it ran (left pane), and what the standard gives for the same case
 // (right pane, form/MethodComparison.h). It reads the main window's state and never writes
 // it: no field, message or print state of the main window changes through the sheet.
@@ -9,7 +9,7 @@
 //   frmMethodSheet    the window, non-modal, beside the main window; title Caption
 //   lblViscosity, txtViscosity, lblViscosityUnit   "Viscosity", its field, "mPa·s"
 //   lblKappa, txtKappa                              "Isentropic exponent", its field
-//   txtSpecified, txtStandard   the two panes, read-only multi-line text: specified.join("\n"),
+//   txtMethod, txtStandard   the two panes, read-only multi-line text: method.join("\n"),
 //                               standard.join("\n"); both empty while `message` is not
 //   lblSheetMsg      `message`: the main window's message when it has no result
 //   cmdCopy          puts CopyText() on the clipboard
@@ -49,7 +49,7 @@ public:
 
     // What the sheet shows, as the last Refresh or SetText left it.
     QString message;        // the main window's message when it has no result, else ""
-    QStringList specified;  // left pane: the specified method step by step
+    QStringList method;     // left pane: the calculator's method step by step
     QStringList standard;   // right pane: the standard's answer for the same case
 
     // Reads the main window again and rebuilds the panes.

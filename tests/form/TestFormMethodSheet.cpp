@@ -75,9 +75,9 @@ void TestFormMethodSheet::followsTheMainWindow()
     sheet.Refresh();
     QVERIFY(MainSnapshot(form) == before);
     QVERIFY(sheet.message.isEmpty());
-    QVERIFY(HasLineStarting(sheet.specified, u"Liquid, calculated: flow rate"_s));
-    QVERIFY(HasLineStarting(sheet.specified, u"closed form"_s));
-    QCOMPARE(sheet.specified.last(), u"Result: "_s + form.txtFlow.text + u" Gallons/Minute"_s);
+    QVERIFY(HasLineStarting(sheet.method, u"Liquid, calculated: flow rate"_s));
+    QVERIFY(HasLineStarting(sheet.method, u"closed form"_s));
+    QCOMPARE(sheet.method.last(), u"Result: "_s + form.txtFlow.text + u" Gallons/Minute"_s);
     const Comparison& c = sheet.comparison();
     QVERIFY(c.solution.solved());
     QVERIFY(sheet.standard.contains(u"C = "_s + NumberLocale().toString(c.solution.c, 'g', 7)));
@@ -93,9 +93,9 @@ void TestFormMethodSheet::followsTheMainWindow()
     TypeInto(form, ControlId::txtFlow, u"1000");
     TypeInto(form, ControlId::txtBeta, u"0.5");
     sheet.Refresh();
-    QVERIFY(HasLineStarting(sheet.specified, u"Steam, calculated: differential pressure"_s));
-    QVERIFY(HasLineStarting(sheet.specified, u"iteration from 50: "_s));
-    QCOMPARE(sheet.specified.last(), u"Result: "_s + form.txtDeltaP.text + u" Inches Water"_s);
+    QVERIFY(HasLineStarting(sheet.method, u"Steam, calculated: differential pressure"_s));
+    QVERIFY(HasLineStarting(sheet.method, u"iteration from 50: "_s));
+    QCOMPARE(sheet.method.last(), u"Result: "_s + form.txtDeltaP.text + u" Inches Water"_s);
     QVERIFY(HasLineStarting(sheet.standard, u"kappa = "_s + Loc(u"1.3") + u" (default)"_s));
     QVERIFY(HasLineStarting(sheet.standard, u"viscosity = "_s + Loc(u"0.015") + u" mPa·s (default for steam)"_s));
 
@@ -107,10 +107,10 @@ void TestFormMethodSheet::followsTheMainWindow()
     TypeInto(form, ControlId::txtFlow, u"570361");
     TypeInto(form, ControlId::txtDeltaP, u"100");
     sheet.Refresh();
-    QVERIFY(HasLineStarting(sheet.specified, u"Air - Gas, calculated: beta ratio"_s));
-    QVERIFY(HasLineStarting(sheet.specified, u"Tf = "_s + Loc(u"519.67") + u" °R"_s));
-    QCOMPARE(sheet.specified.last(), u"Result: "_s + form.txtBeta.text);
-    QVERIFY(HasLineStarting(sheet.standard, u"Specified result differs by "_s));
+    QVERIFY(HasLineStarting(sheet.method, u"Air - Gas, calculated: beta ratio"_s));
+    QVERIFY(HasLineStarting(sheet.method, u"Tf = "_s + Loc(u"519.67") + u" °R"_s));
+    QCOMPARE(sheet.method.last(), u"Result: "_s + form.txtBeta.text);
+    QVERIFY(HasLineStarting(sheet.standard, u"The calculator's result differs by "_s));
     QCOMPARE(sheet.comparison().unknown, standard::Unknown::Bore);
 }
 
@@ -120,7 +120,7 @@ void TestFormMethodSheet::noResultShowsTheMainMessageOnly()
     frmMethodSheet sheet(f.form);
     QVERIFY(!f.form.lblMsg.caption.isEmpty());
     QCOMPARE(sheet.message, f.form.lblMsg.caption);
-    QVERIFY(sheet.specified.isEmpty());
+    QVERIFY(sheet.method.isEmpty());
     QVERIFY(sheet.standard.isEmpty());
     QCOMPARE(sheet.CopyText(), f.form.lblMsg.caption + u'\n');
     QCOMPARE(sheet.Page().Texts(), (QStringList{frmMethodSheet::Caption, QString(), f.form.lblMsg.caption}));
@@ -172,20 +172,20 @@ void TestFormMethodSheet::copyTextAndPage()
     frmMethodSheet sheet(f.form);
     QVERIFY(sheet.message.isEmpty());
     const QString copy = sheet.CopyText();
-    for (const QString& line : sheet.specified + sheet.standard)
+    for (const QString& line : sheet.method + sheet.standard)
         QVERIFY2(copy.contains(line + u'\n'), qPrintable(line));
-    QVERIFY(copy.indexOf(sheet.specified.last()) < copy.indexOf(sheet.standard.first()));
+    QVERIFY(copy.indexOf(sheet.method.last()) < copy.indexOf(sheet.standard.first()));
 
     const QStringList page = sheet.Page().Texts();
     QCOMPARE(page.first(), frmMethodSheet::Caption);
-    QCOMPARE(page.mid(3, sheet.specified.size()), sheet.specified);
-    QCOMPARE(page.mid(3 + sheet.specified.size() + 2), sheet.standard);
+    QCOMPARE(page.mid(3, sheet.method.size()), sheet.method);
+    QCOMPARE(page.mid(3 + sheet.method.size() + 2), sheet.standard);
     for (const QString& line : page)
         QVERIFY2(line.size() <= ReportSheetColumns, qPrintable(line));
 }
 
 // The standard's result in the unit the main window shows: kilograms per minute of a liquid are
-// its mass flow × 60; and the specified result is the one shown, before rounding.
+// its mass flow × 60; and the calculated result is the one shown, before rounding.
 void TestFormMethodSheet::resultsInTheWindowsUnit()
 {
     ScopedLocale guard(enUS);
@@ -201,8 +201,8 @@ void TestFormMethodSheet::resultsInTheWindowsUnit()
     const Comparison& c = sheet.comparison();
     QVERIFY(c.solution.solved());
     QVERIFY(std::fabs(c.isoResult / (c.solution.figures.massFlow * 60) - 1) < 1e-6);
-    QVERIFY(std::fabs(c.specResult / ToDouble(form.txtFlow.text) - 1) < 5e-4);
-    QVERIFY(std::fabs(c.differencePct - (c.specResult - c.isoResult) / c.isoResult * 100) < 1e-12);
+    QVERIFY(std::fabs(c.calculatedResult / ToDouble(form.txtFlow.text) - 1) < 5e-4);
+    QVERIFY(std::fabs(c.differencePct - (c.calculatedResult - c.isoResult) / c.isoResult * 100) < 1e-12);
     QCOMPARE(c.input.p1, 0.0);
     QCOMPARE(c.input.density, double(62.366f) * 16.018463);
 }
