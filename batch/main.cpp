@@ -4,6 +4,7 @@
 
 #include "batch/MethodSheetColumns.h"
 #include "batch/RowPipeline.h"
+#include "core/Version.h"
 
 #include <QLocale>
 

@@ -14,7 +14,7 @@ function(borewise_layer name dir)
   file(GLOB sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${dir}/*.cpp ${PROJECT_SOURCE_DIR}/${dir}/*.h)
   add_library(${name} STATIC ${sources})
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
-  target_compile_options(${name} PRIVATE -Wall -Wextra)
+  target_link_libraries(${name} PRIVATE borewise_warnings)
   target_compile_definitions(${name} PRIVATE QT_USE_QSTRINGBUILDER)
 
   set(sees ${dir})

@@ -1,6 +1,7 @@
 #include "form/DialogLayout.h"
 
 #include "form/AboutBox.h"
+#include "core/Version.h"
 
 namespace borewise {
 
@@ -22,7 +23,7 @@ const DialogDesign& SplashDesign()
             {"imgOmbrixLogo", Kind::Image, "", {5160, 440, 2055, 1575}, OmbrixLogoFile, WindowFont, false},
             {"Label1", Kind::Label, "", {1560, 2400, 5175, 495}, u"Borewise"_s,
              {"Microsoft Sans Serif", 21.75f, true, false}, true},
-            {"Label2", Kind::Label, "", {6240, 3360, 1455, 255}, u"Version: 3.0"_s,
+            {"Label2", Kind::Label, "", {6240, 3360, 1455, 255}, QStringLiteral("Version: " BOREWISE_VERSION_SHORT),
              {"MS Sans Serif", 9.75f, true, true}, true},
         }};
     return design;
@@ -35,7 +36,7 @@ const DialogDesign& AboutBoxDesign()
                        {"MS Sans Serif", 8.25f, true, false}, {}};
         d.controls = {
             {"Frame2", Kind::Frame, "", {120, 120, 8175, 495}, QString(), WindowFont, false},
-            {"Label17", Kind::Label, "Frame2", {360, 180, 5055, 255}, u"Tarvell Borewise        Version 3.0"_s,
+            {"Label17", Kind::Label, "Frame2", {360, 180, 5055, 255}, QStringLiteral("Tarvell Borewise        Version " BOREWISE_VERSION_SHORT),
              {nullptr, 9.75f, true, false}, false},
             {"Frame1", Kind::Frame, "", {120, 600, 8175, 4935}, QString(), WindowFont, false},
         };

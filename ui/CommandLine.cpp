@@ -1,6 +1,7 @@
 #include "ui/CommandLine.h"
 
 #include "NoDisplayText.h"
+#include "core/Version.h"
 
 #include <QByteArray>
 #include <QDir>

@@ -1,6 +1,7 @@
 // The start-up window and the About box without widgets: the wait on a scripted clock, the
 // program folder, the pictures that cannot be read, and the About box's text.
 
+#include "core/Version.h"
 #include "form/AboutBox.h"
 #include "form/DialogLayout.h"
 #include "form/Pictures.h"
@@ -29,6 +30,7 @@ private slots:
     void unreadablePicturesToldOnce();
     void aboutBoxTwiceShowsSameText();
     void aboutBoxLines();
+    void versionShownIsTheProjects();
 };
 
 void TestDialogModels::waitRule_data()
@@ -209,6 +211,18 @@ void TestDialogModels::aboutBoxLines()
         QCOMPARE(label->geometry.width, 7695);
         QVERIFY(label->geometry.top + label->geometry.height <= frame->geometry.height);
     }
+}
+
+// The start-up window and the About box show the major and minor parts of the one project
+// version that the package and the command lines give in full.
+void TestDialogModels::versionShownIsTheProjects()
+{
+    const QStringList parts = QStringLiteral(BOREWISE_VERSION).split(u'.');
+    QCOMPARE(parts.size(), 3);
+    const QString shortVersion = parts.at(0) + u'.' + parts.at(1);
+    QCOMPARE(QStringLiteral(BOREWISE_VERSION_SHORT), shortVersion);
+    QCOMPARE(FindControl(SplashDesign(), u"Label2")->caption, u"Version: "_s + shortVersion);
+    QCOMPARE(FindControl(AboutBoxDesign(), u"Label17")->caption, u"Tarvell Borewise        Version "_s + shortVersion);
 }
 
 QTEST_GUILESS_MAIN(TestDialogModels)
