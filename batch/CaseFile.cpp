@@ -89,7 +89,7 @@ void PutPipe(const frmBorewise& form, Row& row)
         return;
     const QString size = sizes[form.cboNomSize.index].text;
     At(row, Column::nominal_size) = Utf8(size);
-    if (form.cboPipeID.Text().contains(u"(User Entered)"_s)) {
+    if (form.cboPipeID.Text().contains(UserEnteredMark)) {
         QString figure;
         int decimals;
         PipeFigureInUnit(form, figure, decimals);

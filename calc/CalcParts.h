@@ -13,12 +13,11 @@ namespace borewise::calcparts {
 // Discharge coefficient and its square, used as single-precision values.
 constexpr float Cd = 0.6f;
 constexpr float CdSquared = 0.36f;
-// Largest and smallest flow rate shown, largest differential pressure shown (inches of water),
-// largest beta accepted as a result.
+// Largest and smallest flow rate shown, largest differential pressure shown (inches of water);
+// the largest beta accepted as a result is BetaLimit (core/CalculatorState.h).
 constexpr float FlowMax = 999999999.0f;
 constexpr float FlowMin = 0.00001f;
 constexpr float DeltaPMax = 1000000.0f;
-constexpr float BetaMax = 0.95f;
 constexpr float BetaRangeLow = 0.15f;
 constexpr float BetaRangeHigh = 0.67f;
 
@@ -47,8 +46,8 @@ constexpr int IterationLimit = 100;
 constexpr float DeltaPStart = 50.0f;
 constexpr float BetaStart = 0.5f;
 
-inline const QString BetaTooHigh =
-    QStringLiteral("Flow rate is out of range (beta > 0.95).") + QStringLiteral(" Flow rate too high for pipe size.");
+inline const QString BetaTooHigh = QStringLiteral("Flow rate is out of range (beta > ") + BetaLimitNumberText()
+                                   + QStringLiteral(").") + QStringLiteral(" Flow rate too high for pipe size.");
 inline const QString BetaTooLow = QStringLiteral("Flow rate is out of range (beta <= 0.0).");
 inline const QString FlowOutOfRange = QStringLiteral("Calculated flow rate is out of range.");
 inline const QString DeltaPOutOfRange = QStringLiteral("Calculated differential pressure is out of range.");

@@ -334,7 +334,7 @@ void GasBeta(CalculatorState& state, const Inputs& in, const GasState& gas)
         return y != 0.0f && GasQuotient(Sng(double(a) / (double(y) * k * double(g) * double(g))), in.D, q);
     };
     float g;
-    const IterationEnd end = Solve(BetaStart, true, BetaMax, GasBand, quotient, g, state.workings);
+    const IterationEnd end = Solve(BetaStart, true, BetaLimit, GasBand, quotient, g, state.workings);
     RecordBeta(state.workings, g, in.h, gas.p);
     FinishBeta(state, end, g, in.h, gas.p, GasBetaTexts);
 }
@@ -402,7 +402,7 @@ void OrificeCalcSteam(CalculatorState& state, Platform& platform)
             return true;
         };
         float g;
-        const IterationEnd end = Solve(BetaStart, true, BetaMax, SteamBetaBand, quotient, g, w);
+        const IterationEnd end = Solve(BetaStart, true, BetaLimit, SteamBetaBand, quotient, g, w);
         RecordBeta(w, g, in.h, p);
         FinishBeta(state, end, g, in.h, p, SteamBetaTexts);
         break;

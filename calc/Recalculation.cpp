@@ -94,7 +94,7 @@ void PostProcessBeta(CalculatorState& state, float beta, const QString& unresolv
     }
     state.workings.result = beta;
     const float rounded = RoundBeta(beta);
-    if (rounded > BetaMax)
+    if (rounded > BetaLimit)
         ShowMessage(state, BetaTooHigh, Colour::Red);
     else if (rounded <= 0)
         ShowMessage(state, BetaTooLow, Colour::Red);

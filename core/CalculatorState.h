@@ -66,6 +66,10 @@ enum class Fluid : std::uint8_t { Liquid, Steam, Gas };
 // keeps each control under its kind. An editable drop-down is kept as a Combo.
 enum class Kind : std::uint8_t { Frame, TextField, Label, Option, Combo, EditableCombo, Button, Tab, Image, Menu };
 
+// Layout units (1/1440 inch) to a logical pixel: the window's conversion, and the screen size
+// in layout units for centring it.
+constexpr int TwipsPerPixel = 15;
+
 // Position and size in layout units of 1/1440 inch, relative to the container.
 struct Rect {
     int left = 0, top = 0, width = 0, height = 0;
@@ -298,6 +302,16 @@ std::optional<FlowUnitKind> SelectedFlowUnitKind(const CalculatorState& state);
 // between the first "(" and the first " mm" or " cm" of cboPipeID's text (2 decimals; "" when the
 // text has none). Returns false for any other unit name.
 bool PipeFigureInUnit(const CalculatorState& state, QString& figure, int& decimals);
+// The mark of the pipe row whose inside diameter the user types: in the row as loaded, in the
+// row text once a diameter is entered, and beside the report's pipe diameter.
+inline const QString UserEnteredMark = QStringLiteral("(User Entered)");
+
+// A beta ratio of this or more is refused, typed, derived from a bore or computed: compared in
+// single precision, so a typed 0.95 is itself refused, while a computed beta is shown up to it.
+constexpr float BetaLimit = 0.95f;
+// The limit as the messages write it, "0.95": the shortest text, the same in every locale.
+inline QString BetaLimitNumberText() { return QString::number(double(BetaLimit), 'g', 6); }
+
 // The fatal error of a pipe ID unit PipeFigureInUnit and PipeUnitNamed do not know.
 inline const QString UnknownPipeUnitText = QStringLiteral("Unrecognized pipe ID unit for 'User Entered' pipe ID");
 

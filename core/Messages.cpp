@@ -6,15 +6,11 @@
 
 namespace borewise {
 
-namespace {
-const QString LineBreaks = QStringLiteral("\n\r\n\r");
-}
-
 void FatalError(CalculatorState& state, Platform& platform)
 {
     state.MsgTitle = QStringLiteral("Fatal Error");
-    state.Msg = QStringLiteral("Fatal Error Encountered: ") + LineBreaks + state.Msg + LineBreaks
-                + QStringLiteral("This Program will now terminate.");
+    state.Msg = QStringLiteral("Fatal Error Encountered: ") + MsgLineEnd + MsgLineEnd + state.Msg + MsgLineEnd
+                + MsgLineEnd + QStringLiteral("This Program will now terminate.");
     state.MsgResponse = std::int16_t(platform.MessageBox(state.Msg, state.MsgTitle, MsgIcon::Critical, MsgButtons::Ok));
     platform.ExitProgram(1);
     std::abort();  // ExitProgram does not return

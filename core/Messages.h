@@ -6,6 +6,9 @@
 
 namespace borewise {
 
+// The line end of message box texts: line feed, then carriage return.
+inline const QString MsgLineEnd = QStringLiteral("\n\r");
+
 // Shows Msg as a fatal error (title "Fatal Error", critical icon, OK) and ends the program.
 [[noreturn]] void FatalError(CalculatorState& state, Platform& platform);
 

@@ -366,10 +366,9 @@ void frmBorewise::Fatal(const QString& message)
 void frmBorewise::Form_Load()
 {
     const QSize screen = platform_.ScreenSize();
-    // Layout units are 15 to the pixel.
     // A screen smaller than the window puts it at the left edge, so that all of it can be reached.
-    formLeft = std::max(0, (screen.width() * 15 - FormWidth) / 2);
-    formTop = screen.height() > 500 ? std::max(0, (screen.height() * 15 - FormHeight) / 2) : 0;
+    formLeft = std::max(0, (screen.width() * TwipsPerPixel - FormWidth) / 2);
+    formTop = screen.height() > 500 ? std::max(0, (screen.height() * TwipsPerPixel - FormHeight) / 2) : 0;
     SuppressCalc = true;
     FlowType = Fluid::Gas;
     LoadcboPipeIDUnit();

@@ -207,9 +207,6 @@ private:
     // pipe diameter.
     QString BetaFromBore(float bore) const;
 
-    // The largest beta the bore and beta fields take.
-    static constexpr float BetaLimit = 0.95f;
-
     Platform& platform_;
     PrintPlatform& printing_;
     bool activated_ = false;

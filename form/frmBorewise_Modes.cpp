@@ -3,6 +3,7 @@
 
 #include "form/frmBorewise.h"
 
+#include "core/Messages.h"
 #include "core/Numbers.h"
 
 namespace borewise {
@@ -60,13 +61,16 @@ void frmBorewise::txtBeta_Change()
     float beta;
     if (ReadSingle(txtBeta.text, beta) && beta >= BetaLimit) {
         MsgTitle = QStringLiteral("Beta Value");
-        const QString lineEnd = QStringLiteral("\n\r");
+        const QString& lineEnd = MsgLineEnd;
+        // The last line is "less than 0" followed by the limit written without its leading zero,
+        // as the locale-independent conversion writes it: the text reads 0.95 with a point in
+        // every locale.
         Msg = QStringLiteral("Orifice Diameter:\t") + txtOriBoreDia.text + u' ' + cboOriBoreUnit.Text() + lineEnd
               + QStringLiteral("Pipe Diameter:\t") + BetaLimitPipeText() + u' ' + cboPipeIDUnit.Text() + lineEnd
               + QStringLiteral("Beta Ratio:\t") + txtBeta.text + lineEnd + lineEnd
               + QStringLiteral("Beta is a dimensionless ratio of the") + lineEnd
               + QStringLiteral("Orifice Diameter divided by the Pipe Diameter.") + lineEnd + lineEnd
-              + QStringLiteral("This ratio must be less than 0") + QStringLiteral(".95");
+              + QStringLiteral("This ratio must be less than 0") + BetaLimitNumberText().mid(1);
         MsgResponse = std::int16_t(platform_.MessageBox(Msg, MsgTitle, MsgIcon::Exclamation, MsgButtons::Ok));
         SetText(txtOriBoreDia, QString());
         SetText(txtBeta, QString());

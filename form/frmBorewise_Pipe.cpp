@@ -11,12 +11,6 @@
 
 namespace borewise {
 
-namespace {
-
-const QString UserEnteredMark = QStringLiteral("(User Entered)");
-
-}  // namespace
-
 void frmBorewise::LoadcboPipeIDUnit()
 {
     LoadTwinUnits(cboPipeIDUnit, PipeIDUnitList, cboOriBoreUnit, BoreUnitList, PipeIDUnitCatalogue());
@@ -91,12 +85,12 @@ void frmBorewise::EnterUserPipeID(int fallbackRow)
         const PipeUnit unit = KnownPipeUnit();
         if (unit == PipeUnit::Inches) {
             inchText = FormatFixed(value, 3);
-            rowText = inchText + QStringLiteral("\" (User Entered)");
+            rowText = inchText + QStringLiteral("\" ") + UserEnteredMark;
         } else {
             const QString shown = FormatFixed(value, 2);
             inchText = FormatFixed(Sng(double(ToSingle(shown)) * unitFactor), 3);
-            rowText = inchText + QStringLiteral("\"  (") + shown + MetricUnitText(unit) + QStringLiteral(")  ")
-                      + QStringLiteral(" (User Entered)");
+            rowText = inchText + QStringLiteral("\"  (") + shown + MetricUnitText(unit) + QStringLiteral(")   ")
+                      + UserEnteredMark;
         }
     }
     // A diameter that reads 0.000 inches would leave the pipe without a diameter.

@@ -1,5 +1,6 @@
 #include "form/frmBorewise.h"
 
+#include "core/Messages.h"
 #include "form/frmCustInfo.h"
 #include "report/ReportPage.h"
 
@@ -26,8 +27,6 @@ private:
     PrintPlatform& platform_;
     bool busy_ = true;
 };
-
-const QString LineBreak = QStringLiteral("\n\r");
 
 }  // namespace
 
@@ -64,7 +63,7 @@ void frmBorewise::PrintReport(const QList<ReportPage>& following)
     if (printing_.PrintPages(pages, error) == PrintResult::Printed)
         return;
     busy.Restore();
-    const int answer = platform_.MessageBox(error + LineBreak + LineBreak
+    const int answer = platform_.MessageBox(error + MsgLineEnd + MsgLineEnd
                                                 + QStringLiteral("Save the report as a PDF file instead?"),
                                             QStringLiteral("Print"), MsgIcon::Exclamation, MsgButtons::OkCancel);
     if (answer == MsgOk)

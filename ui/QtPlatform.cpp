@@ -1,5 +1,6 @@
 #include "ui/QtPlatform.h"
 
+#include "core/Messages.h"
 #include "report/painter/ReportPainter.h"
 #include "ui/AboutBoxView.h"
 #include "ui/frmCustInfoDialog.h"
@@ -23,7 +24,7 @@ namespace borewise::ui {
 QString QtPlatform::BoxText(const QString& text)
 {
     QString shown = text;
-    shown.replace(QStringLiteral("\n\r"), QStringLiteral("\n"));
+    shown.replace(MsgLineEnd, QStringLiteral("\n"));
     shown.replace(u'\r', u'\n');
     return shown;
 }

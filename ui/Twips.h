@@ -9,8 +9,6 @@
 
 namespace borewise::ui {
 
-constexpr int TwipsPerPixel = 15;
-
 constexpr int ToPixels(int twips) { return (twips + TwipsPerPixel / 2) / TwipsPerPixel; }
 
 inline QRect ToPixels(const Rect& r)

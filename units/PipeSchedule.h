@@ -8,7 +8,7 @@
 namespace borewise {
 
 // Text of the user-entered row as loaded, and its stored diameter until one is entered.
-inline const QString UserEnteredRow = QStringLiteral("Other (User Entered)");
+inline const QString UserEnteredRow = QStringLiteral("Other ") + UserEnteredMark;
 
 // The 24 nominal size rows for a pipe ID unit of `factor` inches; element 0 is the size in
 // inches. With the factor 1 the rows read as inch sizes ("1-1/2"), otherwise as the size in
