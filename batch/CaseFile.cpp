@@ -390,10 +390,17 @@ QString OpenCaseRow(frmBorewise& form, const CaseBook& book, std::size_t row)
 
 CaseDocument::CaseDocument(frmBorewise& form, CasePlatform& files) : form_(form), files_(files)
 {
-    form_.mayEnd = [this] { return MayDiscard(); };
+    form_.caseFiles = this;
+    form_.mnuRecentCases.enabled = !files_.RecentFiles().isEmpty();
 }
 
-CaseDocument::~CaseDocument() { form_.mayEnd = nullptr; }
+CaseDocument::~CaseDocument() { form_.caseFiles = nullptr; }
+
+void CaseDocument::SetRecent(const QStringList& files)
+{
+    files_.SetRecentFiles(files);
+    form_.mnuRecentCases.enabled = !files.isEmpty();
+}
 
 QString CaseDocument::FileName() const { return QFileInfo(path_).fileName(); }
 
@@ -439,7 +446,7 @@ void CaseDocument::mnuRecentCase_Click(const QString& path)
     if (!QFileInfo(path).isFile()) {
         QStringList recent = files_.RecentFiles();
         recent.removeAll(path);
-        files_.SetRecentFiles(recent);
+        SetRecent(recent);
         Tell(path + QStringLiteral("\nis no longer there; it has been taken off the recent cases."),
              QStringLiteral("Recent Cases"));
         return;
@@ -578,7 +585,7 @@ void CaseDocument::AddRecent(const QString& path)
     recent.prepend(path);
     while (recent.size() > MaxRecent)
         recent.removeLast();
-    files_.SetRecentFiles(recent);
+    SetRecent(recent);
 }
 
 }  // namespace borewise::batch

@@ -6,6 +6,7 @@
 
 #include "batch/BatchRow.h"
 #include "batch/CsvReader.h"
+#include "form/CaseFiles.h"
 
 #include <QByteArray>
 #include <QString>
@@ -102,20 +103,20 @@ public:
 // The case file a window holds: File menu's Open, Save and Save As, the recent cases, the
 // window title and modified marker, and the question about unsaved changes before the window
 // ends or opens another case.
-class CaseDocument {
+class CaseDocument : public CaseFiles {
 public:
     static constexpr int MaxRecent = 8;
 
     CaseDocument(frmBorewise& form, CasePlatform& files);
     CaseDocument(const CaseDocument&) = delete;
     CaseDocument& operator=(const CaseDocument&) = delete;
-    ~CaseDocument();
+    ~CaseDocument() override;
 
-    void mnuOpenCase_Click();
-    void mnuSaveCase_Click() { Save(); }
-    void mnuSaveCaseAs_Click() { SaveAs(); }
+    void mnuOpenCase_Click() override;
+    void mnuSaveCase_Click() override { Save(); }
+    void mnuSaveCaseAs_Click() override { SaveAs(); }
     // A file of the Recent Cases list; one that has gone is taken off the list, with a message.
-    void mnuRecentCase_Click(const QString& path);
+    void mnuRecentCase_Click(const QString& path) override;
 
     // Opens the row tagged `tag` of `path`, or with no tag its only row or the row the user
     // picks. False, with a box saying why, when nothing was opened.
@@ -128,19 +129,17 @@ public:
     // The case file, "" while the window has none.
     const QString& FilePath() const { return path_; }
     // "Tarvell Borewise - <file name>" while a case file is open, "" otherwise.
-    QString Title() const;
-    // The case differs from what was opened or last saved.
-    bool Modified() const;
-    // Before the program ends or another case replaces this one: asks whether to save unsaved
-    // changes. False when the user cancelled or saving failed.
-    bool MayDiscard();
-    QStringList RecentFiles() const { return files_.RecentFiles(); }
+    QString Title() const override;
+    bool Modified() const override;
+    bool MayDiscard() override;
+    QStringList RecentFiles() const override { return files_.RecentFiles(); }
 
 private:
     void Tell(const QString& text, const QString& title);
     bool Write(const QString& path, const QByteArray& bytes);
     bool ReplaceRowInFile(const std::vector<std::string>& cells);
     void AddRecent(const QString& path);
+    void SetRecent(const QStringList& files);
     QString FileName() const;
 
     frmBorewise& form_;

@@ -46,7 +46,8 @@ enum class ControlId : std::uint8_t {
     optCompCorrNone, optCompDensity, optCompZf, optSaturated, optSuperheated, optSteamUser, optSteamTbl,
     optPgauge, optPabsolute,
     // buttons and menu items
-    cmdPrint, cmdExit, mnuFile, mnuPrint, mnuSavePdf, mnuExit, mnuAbout,
+    cmdPrint, cmdExit, mnuFile, mnuOpenCase, mnuSaveCase, mnuSaveCaseAs, mnuRecentCases, mnuPrint, mnuSavePdf,
+    mnuExit, mnuAbout,
     // frames
     fraSG, fraTemp, fraCompCorrection, fraZfCompWarning, fraDensity, fraSteam1, fraSteam2, fraPress, fraGasSG,
     fraOrifice, fraPipe, fraCalcOptions, fraFlowrate, fraDeltaP, fraPlateThicknessWarning, fraBeta,
@@ -238,6 +239,8 @@ public:
     Button cmdPrint{ControlId::cmdPrint}, cmdExit{ControlId::cmdExit};
     Label lblMsg{ControlId::lblMsg};
 
+    Button mnuOpenCase{ControlId::mnuOpenCase}, mnuSaveCase{ControlId::mnuSaveCase},
+        mnuSaveCaseAs{ControlId::mnuSaveCaseAs}, mnuRecentCases{ControlId::mnuRecentCases};
     Button mnuFile{ControlId::mnuFile}, mnuPrint{ControlId::mnuPrint}, mnuSavePdf{ControlId::mnuSavePdf},
         mnuExit{ControlId::mnuExit},
         mnuAbout{ControlId::mnuAbout};

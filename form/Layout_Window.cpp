@@ -53,6 +53,12 @@ const std::vector<ControlDesign>& WindowDesign()
         // Holds the logo for the printed report; never shown on the window.
         item(ControlId::imgTarvellLogo, "imgTarvellLogo", Kind::Image, ControlId::None, {0, 120, 1575, 375}, QString()),
         item(ControlId::mnuFile, "mnuFile", Kind::Menu, ControlId::None, {}, u"&File"_s),
+        item(ControlId::mnuOpenCase, "mnuOpenCase", Kind::Menu, ControlId::mnuFile, {}, u"&Open Case..."_s,
+             u"Ctrl+O"_s),
+        item(ControlId::mnuSaveCase, "mnuSaveCase", Kind::Menu, ControlId::mnuFile, {}, u"&Save Case"_s, u"Ctrl+S"_s),
+        item(ControlId::mnuSaveCaseAs, "mnuSaveCaseAs", Kind::Menu, ControlId::mnuFile, {}, u"Save Case &As..."_s,
+             u"Ctrl+Shift+S"_s),
+        item(ControlId::mnuRecentCases, "mnuRecentCases", Kind::Menu, ControlId::mnuFile, {}, u"Recent Cases"_s),
         item(ControlId::mnuPrint, "mnuPrint", Kind::Menu, ControlId::mnuFile, {}, u"&Print"_s, u"Ctrl+P"_s),
         item(ControlId::mnuSavePdf, "mnuSavePdf", Kind::Menu, ControlId::mnuFile, {}, u"&Save as PDF..."_s),
         item(ControlId::mnuExit, "mnuExit", Kind::Menu, ControlId::mnuFile, {}, u"E&xit"_s),

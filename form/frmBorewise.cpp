@@ -65,7 +65,8 @@ frmBorewise::frmBorewise(Platform& platform, PrintPlatform& printing) : platform
                      &lbl2ZfCompWarning, &lblDensity, &lblSteamTbl, &lblPf, &Label1, &Label3, &Label5, &Label6, &Label2,
                      &lbl1PlateThicknessWarning, &lbl2PlateThicknessWarning, &lblMsg})
         put(*l, Kind::Label);
-    for (Button* b : {&cmdPrint, &cmdExit, &mnuFile, &mnuPrint, &mnuSavePdf, &mnuExit, &mnuAbout})
+    for (Button* b : {&cmdPrint, &cmdExit, &mnuFile, &mnuOpenCase, &mnuSaveCase, &mnuSaveCaseAs, &mnuRecentCases,
+                       &mnuPrint, &mnuSavePdf, &mnuExit, &mnuAbout})
         put(*b, Kind::Button);
 
     // Design-time state: captions, positions, limits and colours as laid out.
@@ -111,6 +112,11 @@ frmBorewise::frmBorewise(Platform& platform, PrintPlatform& printing) : platform
     mnuFile.caption = QStringLiteral("&File");
     mnuPrint.caption = QStringLiteral("&Print");
     mnuSavePdf.caption = QStringLiteral("&Save as PDF...");
+    mnuOpenCase.caption = QStringLiteral("&Open Case...");
+    mnuSaveCase.caption = QStringLiteral("&Save Case");
+    mnuSaveCaseAs.caption = QStringLiteral("Save Case &As...");
+    mnuRecentCases.caption = QStringLiteral("Recent Cases");
+    mnuRecentCases.enabled = false;
     mnuExit.caption = QStringLiteral("E&xit");
     mnuAbout.caption = QStringLiteral("&About");
     optDegF.value = true;
@@ -397,8 +403,10 @@ void frmBorewise::RestartFrom(const frmBorewise& fresh)
 void frmBorewise::TakeCaseFrom(const frmBorewise& other)
 {
     const QString appPath = AppPath;
+    const bool recent = mnuRecentCases.enabled;
     CalculatorState::operator=(other);
     AppPath = appPath;
+    mnuRecentCases.enabled = recent;
     focus = ControlId::None;
 }
 
@@ -426,17 +434,41 @@ int frmBorewise::NumericField_KeyPress(TextField& field, int key)
 
 void frmBorewise::cmdExit_Click()
 {
-    if (!mayEnd || mayEnd())
+    if (!caseFiles || caseFiles->MayDiscard())
         ProgramExit(*this, platform_);
 }
 
 void frmBorewise::mnuExit_Click() { cmdExit_Click(); }
 
+void frmBorewise::mnuOpenCase_Click()
+{
+    if (caseFiles)
+        caseFiles->mnuOpenCase_Click();
+}
+
+void frmBorewise::mnuSaveCase_Click()
+{
+    if (caseFiles)
+        caseFiles->mnuSaveCase_Click();
+}
+
+void frmBorewise::mnuSaveCaseAs_Click()
+{
+    if (caseFiles)
+        caseFiles->mnuSaveCaseAs_Click();
+}
+
+void frmBorewise::mnuRecentCase_Click(const QString& path)
+{
+    if (caseFiles)
+        caseFiles->mnuRecentCase_Click(path);
+}
+
 void frmBorewise::mnuAbout_Click() { platform_.ShowAbout(); }
 
 void frmBorewise::Form_Unload()
 {
-    if (!mayEnd || mayEnd())
+    if (!caseFiles || caseFiles->MayDiscard())
         platform_.ExitProgram(0);
 }
 

@@ -10,6 +10,7 @@
 
 #include "core/CalculatorState.h"
 #include "core/Platform.h"
+#include "form/CaseFiles.h"
 #include "form/PrintPlatform.h"
 #include "form/Pictures.h"
 #include "units/UnitCatalogues.h"
@@ -54,12 +55,12 @@ public:
     // activated with nothing entered since: the same as starting it again, without the cost.
     void RestartFrom(const frmBorewise& fresh);
     // Takes over the case entered into `other`: every control, list and calculator variable,
-    // as they stand there. This window keeps its program folder, picture and position, and
-    // the keyboard focus goes to no control.
+    // as they stand there. This window keeps its program folder, picture, position and recent
+    // cases, and the keyboard focus goes to no control.
     void TakeCaseFrom(const frmBorewise& other);
-    // Asked before Exit or the close box ends the program; false keeps it running (the user
-    // cancelled the question about a case's unsaved changes). None: nothing to ask.
-    std::function<bool()> mayEnd;
+    // The case files of the File menu; none: the menu items do nothing. Exit and the close box
+    // ask it first, and go on only when it says the case may be discarded.
+    CaseFiles* caseFiles = nullptr;
 
     // The control with this id, or nullptr.
     Control* Find(ControlId id);
@@ -151,6 +152,10 @@ public:
     // the customer dialog.
     void SaveReportPdf(const QList<ReportPage>& following);
     void mnuAbout_Click();
+    void mnuOpenCase_Click();
+    void mnuSaveCase_Click();
+    void mnuSaveCaseAs_Click();
+    void mnuRecentCase_Click(const QString& path);
     // The window's close box: ends the program without asking (but for a case's unsaved
     // changes); returns only when the user chose to go on.
     void Form_Unload();

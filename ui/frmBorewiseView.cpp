@@ -11,6 +11,7 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QDir>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLayout>
@@ -31,6 +32,7 @@ frmBorewiseView::frmBorewiseView(frmBorewise& form) : form_(form)
     setWindowTitle(FormCaption);
     setFont(DialogFontAt(8.25, false));
     CreateMenus();
+    CreateRecentCases();
     CreateWidgets();
     SetTabOrder();
     WireEvents();
@@ -77,6 +79,37 @@ void frmBorewiseView::CreateMenus()
         }
         e.action->setObjectName(QString::fromLatin1(d.name));
     }
+}
+
+// The Recent Cases submenu lists the model's recent files each time it opens; the case files
+// stand apart from printing.
+void frmBorewiseView::CreateRecentCases()
+{
+    QAction* recent = Action(ControlId::mnuRecentCases);
+    auto* menu = new QMenu(this);
+    menu->setObjectName(QStringLiteral("mnuRecentCasesList"));
+    recent->setMenu(menu);
+    connect(menu, &QMenu::aboutToShow, this, [this, menu] {
+        menu->clear();
+        const QStringList files = form_.caseFiles ? form_.caseFiles->RecentFiles() : QStringList();
+        for (int i = 0; i < files.size(); ++i) {
+            const QString path = files[i];
+            QAction* item = menu->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(QDir::toNativeSeparators(path)));
+            connect(item, &QAction::triggered, this,
+                    [this, path] { Run([this, path] { form_.mnuRecentCase_Click(path); }); });
+        }
+    });
+    if (QMenu* file = Action(ControlId::mnuFile)->menu())
+        file->insertSeparator(Action(ControlId::mnuPrint));
+}
+
+void frmBorewiseView::ShowCaseTitle()
+{
+    const QString title = form_.caseFiles ? form_.caseFiles->Title() : QString();
+    const QString shown = title.isEmpty() ? FormCaption : title + QStringLiteral("[*]");
+    if (windowTitle() != shown)
+        setWindowTitle(shown);
+    setWindowModified(!title.isEmpty() && form_.caseFiles->Modified());
 }
 
 void frmBorewiseView::CreateWidgets()
@@ -242,9 +275,10 @@ void frmBorewiseView::Activate()
 
 void frmBorewiseView::closeEvent(QCloseEvent* event)
 {
-    // The close box ends the program without the exit question.
-    event->accept();
+    // The close box ends the program without the exit question; it returns only when the user
+    // kept a case with unsaved changes open.
     form_.Form_Unload();
+    event->ignore();
 }
 
 void frmBorewiseView::changeEvent(QEvent* event)

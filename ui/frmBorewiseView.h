@@ -67,6 +67,9 @@ private:
 
     void CreateWidgets();
     void CreateMenus();
+    void CreateRecentCases();
+    // The window title names the open case file, with the modified marker.
+    void ShowCaseTitle();
     QWidget* CreateWidget(const ControlDesign& d, QWidget* parent);
     QWidget* Container(ControlId parent) const;
     void SetTabOrder();

@@ -80,7 +80,7 @@ void frmBorewiseView::WireEvents()
         } else if (id == ControlId::cmdExit) {
             connect(static_cast<QAbstractButton*>(e.widget), &QAbstractButton::clicked, this,
                     [this] { Run([this] { form_.cmdExit_Click(); }); });
-        } else if (e.action && id != ControlId::mnuFile) {
+        } else if (e.action && id != ControlId::mnuFile && id != ControlId::mnuRecentCases) {
             connect(e.action, &QAction::triggered, this, [this, id] {
                 Run([this, id] {
                     switch (id) {
@@ -88,6 +88,9 @@ void frmBorewiseView::WireEvents()
                     case ControlId::mnuSavePdf: form_.mnuSavePdf_Click(); break;
                     case ControlId::mnuExit: form_.mnuExit_Click(); break;
                     case ControlId::mnuAbout: form_.mnuAbout_Click(); break;
+                    case ControlId::mnuOpenCase: form_.mnuOpenCase_Click(); break;
+                    case ControlId::mnuSaveCase: form_.mnuSaveCase_Click(); break;
+                    case ControlId::mnuSaveCaseAs: form_.mnuSaveCaseAs_Click(); break;
                     default: break;
                     }
                 });

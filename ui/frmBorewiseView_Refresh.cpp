@@ -170,6 +170,7 @@ void frmBorewiseView::Refresh()
     SyncFocusFromWidgets();
     if (TextField* field = form_.FindText(form_.focus))
         RefreshSelection(entries_[std::size_t(field->id)], false);
+    ShowCaseTitle();
 }
 
 void frmBorewiseView::RefreshLabel(QWidget* w, const Label& l, ControlId id)

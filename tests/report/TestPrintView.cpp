@@ -209,11 +209,13 @@ void TestPrintView::printWithoutPrinter()
     for (auto [field, english] : {std::pair{&form.txtFlow, u"25000"}, {&form.txtDeltaP, u"80"}, {&form.txtTf, u"70"},
                                   {&form.txtPf, u"300"}, {&form.txtGasSGb, u"0.65"}})
         form.SetText(*field, Loc(english));
-    // Save as PDF sits between Print and Exit, enabled exactly when printing is.
+    // Save as PDF sits between Print and Exit, enabled exactly when printing is; the case file
+    // items come first, apart.
     QStringList items;
     for (QAction* a : view.findChild<QMenu*>(u"mnuFile"_s)->actions())
-        items << a->objectName();
-    QCOMPARE(items, (QStringList{u"mnuPrint"_s, u"mnuSavePdf"_s, u"mnuExit"_s}));
+        items << (a->isSeparator() ? u"-"_s : a->objectName());
+    QCOMPARE(items, (QStringList{u"mnuOpenCase"_s, u"mnuSaveCase"_s, u"mnuSaveCaseAs"_s, u"mnuRecentCases"_s, u"-"_s,
+                                 u"mnuPrint"_s, u"mnuSavePdf"_s, u"mnuExit"_s}));
     QCOMPARE(view.Action(ControlId::mnuSavePdf)->text(), u"&Save as PDF..."_s);
     QVERIFY(!view.Action(ControlId::mnuSavePdf)->isEnabled());
     view.Refresh();
