@@ -4,6 +4,7 @@
 #include "core/Version.h"
 
 #include <QByteArray>
+#include <QCommandLineParser>
 #include <QDir>
 #include <QFileInfo>
 #include <QString>
@@ -17,11 +18,15 @@ namespace borewise::ui {
 
 namespace {
 
-const char* const Help = R"(Usage: borewise [--help | --version]
+const char* const Help = R"(Usage: borewise [FILE.csv [--row TAG]]
+       borewise --help | --version
 
 Opens the Tarvell Borewise calculator window: the flow rate, the differential pressure or the
 beta ratio of a concentric orifice plate with flange taps, for liquids, steam and gases.
 
+  FILE.csv    opens a case file (the input format of borewise-batch) once the window is up:
+              its one row, or the row picked from the list of its rows
+  --row TAG   opens the row of FILE.csv whose tag is TAG
   -h, --help  shows this text
   --version   shows the version
 
@@ -80,6 +85,31 @@ QByteArray NoDisplayGuidance(const char* program)
 }
 
 }  // namespace
+
+bool ReadCaseArguments(const QStringList& arguments, CaseArguments& open, QString& error)
+{
+    QCommandLineParser parser;
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    const QCommandLineOption row(QStringLiteral("row"), QString(), QStringLiteral("TAG"));
+    parser.addOption(row);
+    parser.addPositionalArgument(QStringLiteral("FILE.csv"), QString());
+    if (!parser.parse(arguments)) {
+        error = parser.errorText();
+        return false;
+    }
+    const QStringList files = parser.positionalArguments();
+    if (files.size() > 1) {
+        error = QStringLiteral("one case file at a time, not %1").arg(files.size());
+        return false;
+    }
+    if (parser.isSet(row) && files.isEmpty()) {
+        error = QStringLiteral("--row needs a case file");
+        return false;
+    }
+    open.file = files.value(0);
+    open.row = parser.isSet(row) ? parser.value(row) : QString();
+    return true;
+}
 
 int ReadCommandLine(int argc, char** argv)
 {

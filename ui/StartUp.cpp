@@ -1,6 +1,8 @@
 #include "ui/StartUp.h"
 
+#include "batch/CaseFile.h"
 #include "form/frmBorewise.h"
+#include "ui/QtCaseFiles.h"
 #include "ui/QtPlatform.h"
 #include "ui/frmBorewiseView.h"
 #include "ui/frmSplashView.h"
@@ -24,8 +26,15 @@ QStringList InstalledDataFolders(const QString& programFolder)
 }
 
 StartUp::StartUp(QtPlatform& platform, frmBorewise& form)
-    : platform_(platform), form_(form), splash_(form, platform)
+    : platform_(platform), form_(form), splash_(form, platform), caseFiles_(std::make_unique<QtCaseFiles>(platform)),
+      document_(std::make_unique<batch::CaseDocument>(form, *caseFiles_))
 {
+}
+
+void StartUp::OpenAtStart(const QString& path, const QString& rowTag)
+{
+    startPath_ = path;
+    startRow_ = rowTag;
 }
 
 StartUp::~StartUp() = default;
@@ -53,6 +62,11 @@ void StartUp::HandOver()
     window_->show();
     window_->activateWindow();
     window_->Activate();
+    if (!startPath_.isEmpty()) {
+        // A file or row that cannot be opened is told in a box; the window stays as started.
+        document_->Open(startPath_, startRow_);
+        window_->Refresh();
+    }
     emit windowShown();
 }
 

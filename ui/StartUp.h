@@ -12,11 +12,15 @@
 
 namespace borewise {
 class frmBorewise;
+namespace batch {
+class CaseDocument;
+}
 }
 
 namespace borewise::ui {
 
 class QtPlatform;
+class QtCaseFiles;
 class frmBorewiseView;
 class frmSplashView;
 
@@ -33,6 +37,11 @@ public:
     // Loads and shows the start-up window for the program in `programFolder`; the event loop
     // does the rest.
     void Begin(const QString& programFolder);
+    // A case file (and the tag of its row, when not null) to open once the calculator window
+    // is shown.
+    void OpenAtStart(const QString& path, const QString& rowTag);
+
+    batch::CaseDocument& Document() const { return *document_; }
 
     frmSplashView* Splash() const { return splashView_.get(); }
     frmBorewiseView* Window() const { return window_.get(); }
@@ -49,6 +58,9 @@ private:
     frmSplash splash_;
     std::unique_ptr<frmSplashView> splashView_;
     std::unique_ptr<frmBorewiseView> window_;
+    std::unique_ptr<QtCaseFiles> caseFiles_;
+    std::unique_ptr<batch::CaseDocument> document_;
+    QString startPath_, startRow_;
 };
 
 }  // namespace borewise::ui

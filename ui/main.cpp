@@ -9,16 +9,25 @@
 
 #include <QApplication>
 
+#include <cstdio>
+
 int main(int argc, char* argv[])
 {
     if (const int status = borewise::ui::ReadCommandLine(argc, argv); status >= 0)
         return status;
     QApplication app(argc, argv);
     borewise::ui::InstallDialogFont();
+    borewise::ui::CaseArguments open;
+    if (QString error; !borewise::ui::ReadCaseArguments(QCoreApplication::arguments(), open, error)) {
+        std::fprintf(stderr, "borewise: %s\n", qPrintable(error));
+        return 2;
+    }
 
     borewise::ui::QtPlatform platform;
     borewise::frmBorewise form(platform, platform);
     borewise::ui::StartUp start(platform, form);
+    if (!open.file.isEmpty())
+        start.OpenAtStart(open.file, open.row);
     start.Begin(QCoreApplication::applicationDirPath());
     return app.exec();
 }

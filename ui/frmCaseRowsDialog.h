@@ -1,0 +1,46 @@
+#pragma once
+// The row chooser: the rows of a batch file of several cases, one line each with the row's
+// tag, flow type, mode and key values, to pick the one to open. The lines are made as the list
+// shows them, so that a file of many rows opens at once.
+
+#include "batch/CaseFile.h"
+
+#include <QAbstractTableModel>
+#include <QDialog>
+
+class QTableView;
+
+namespace borewise::ui {
+
+class CaseRowsModel : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    explicit CaseRowsModel(const batch::CaseBook& book, QObject* parent = nullptr)
+        : QAbstractTableModel(parent), book_(book)
+    {
+    }
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+    int columnCount(const QModelIndex& parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+
+private:
+    const batch::CaseBook& book_;
+    mutable int cachedRow_ = -1;
+    mutable batch::CaseSummary cached_;
+};
+
+class frmCaseRowsDialog : public QDialog {
+    Q_OBJECT
+public:
+    frmCaseRowsDialog(const batch::CaseBook& book, const QString& fileName, QWidget* parent = nullptr);
+    // The row picked (0-based), or -1.
+    int Row() const;
+    QTableView* Grid() const { return grdRows_; }
+
+private:
+    CaseRowsModel model_;
+    QTableView* grdRows_ = nullptr;
+};
+
+}  // namespace borewise::ui
