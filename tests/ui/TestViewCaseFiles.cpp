@@ -1,0 +1,144 @@
+// The case files on screen: the title names the open file with Qt's modified marker, the close
+// box keeps a window whose unsaved changes the user kept, the Recent Cases submenu lists the
+// files, the row chooser lists a file's rows and gives back the one picked, and the command
+// line's case arguments.
+
+#include "ViewTest.h"
+
+#include "batch/CaseFile.h"
+#include "ui/CommandLine.h"
+#include "ui/frmCaseRowsDialog.h"
+
+#include <QFile>
+#include <QMenu>
+#include <QTableView>
+
+using namespace borewise;
+using namespace borewise::test;
+
+namespace {
+
+class ScriptedCaseFiles : public batch::CasePlatform {
+public:
+    QString OpenFileName(const QString&) override { return QString(); }
+    QString SaveFileName(const QString&) override { return saveName; }
+    Answer AskSaveChanges(const QString&) override { return answer; }
+    int ChooseRow(const batch::CaseBook&, const QString&) override { return 0; }
+    QStringList RecentFiles() override { return recent; }
+    void SetRecentFiles(const QStringList& files) override { recent = files; }
+    QString saveName;
+    QStringList recent;
+    Answer answer = Answer::Cancel;
+};
+
+}  // namespace
+
+class TestViewCaseFiles : public QObject {
+    Q_OBJECT
+
+private slots:
+    void titleAndRecentCases();
+    void rowChooser();
+    void caseArguments_data();
+    void caseArguments();
+};
+
+void TestViewCaseFiles::titleAndRecentCases()
+{
+    ShownWindow w;
+    ScriptedCaseFiles files;
+    batch::CaseDocument document(w.form, files);
+    w.view->Refresh();
+    QCOMPARE(w.view->windowTitle(), u"Tarvell Borewise"_s);
+    QVERIFY(!w.view->Action(ControlId::mnuRecentCases)->isEnabled());
+
+    files.saveName = w.dir.filePath(u"plate 7.csv"_s);
+    QTest::keyClick(w.view.get(), Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+    QVERIFY(QFile::exists(files.saveName));
+    QCOMPARE(w.view->windowTitle(), u"Tarvell Borewise - plate 7.csv[*]"_s);
+    QVERIFY(!w.view->isWindowModified());
+    TypeInto(w, ControlId::txtDeltaP, u"100");
+    QVERIFY(w.view->isWindowModified());
+    QTest::keyClick(w.view.get(), Qt::Key_S, Qt::ControlModifier);
+    QVERIFY(!w.view->isWindowModified());
+
+    QAction* recent = w.view->Action(ControlId::mnuRecentCases);
+    QVERIFY(recent->isEnabled());
+    QVERIFY(recent->menu());
+    emit recent->menu()->aboutToShow();
+    QCOMPARE(recent->menu()->actions().size(), 1);
+    QVERIFY(recent->menu()->actions().first()->text().endsWith(u"plate 7.csv"_s));
+
+    // The close box with unsaved changes, answered Cancel: the window stays.
+    TypeInto(w, ControlId::txtDeltaP, u"120");
+    files.answer = batch::CasePlatform::Answer::Cancel;
+    QVERIFY(!w.view->close());
+    QVERIFY(w.view->isVisible());
+    QVERIFY(w.platform.boxes.isEmpty());
+}
+
+void TestViewCaseFiles::rowChooser()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"plates.csv"_s);
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write("tag,flow_type,calculate,dp,beta\nA,gas,flow,100,0.5\nB,liquid,beta,50,\n");
+    f.close();
+    batch::CaseBook book;
+    QString error;
+    QVERIFY(batch::ReadCaseFile(path, book, error));
+    ui::frmCaseRowsDialog chooser(book, u"plates.csv"_s);
+    chooser.show();
+    QTableView* grid = chooser.findChild<QTableView*>(u"grdRows"_s);
+    QVERIFY(grid);
+    QCOMPARE(grid->model()->rowCount(), 2);
+    QCOMPARE(grid->model()->headerData(1, Qt::Horizontal).toString(), u"Tag"_s);
+    QCOMPARE(grid->model()->index(1, 1).data().toString(), u"B"_s);
+    QCOMPARE(grid->model()->index(1, 2).data().toString(), u"liquid"_s);
+    QCOMPARE(grid->model()->index(0, 4).data().toString(), u"dp 100, beta 0.5"_s);
+    QCOMPARE(chooser.Row(), 0);
+    grid->selectRow(1);
+    QTest::keyClick(grid, Qt::Key_Return);
+    QCOMPARE(chooser.result(), int(QDialog::Accepted));
+    QCOMPARE(chooser.Row(), 1);
+}
+
+void TestViewCaseFiles::caseArguments_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<bool>("ok");
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("row");
+    QTest::newRow("none") << QStringList{u"borewise"_s} << true << QString() << QString();
+    QTest::newRow("file") << QStringList{u"borewise"_s, u"a.csv"_s} << true << u"a.csv"_s << QString();
+    QTest::newRow("file and row") << QStringList{u"borewise"_s, u"a.csv"_s, u"--row"_s, u"FT-1"_s} << true
+                                  << u"a.csv"_s << u"FT-1"_s;
+    QTest::newRow("row before file") << QStringList{u"borewise"_s, u"--row=FT-1"_s, u"a.csv"_s} << true
+                                     << u"a.csv"_s << u"FT-1"_s;
+    QTest::newRow("row without file") << QStringList{u"borewise"_s, u"--row"_s, u"FT-1"_s} << false << QString()
+                                      << QString();
+    QTest::newRow("two files") << QStringList{u"borewise"_s, u"a.csv"_s, u"b.csv"_s} << false << QString()
+                               << QString();
+    QTest::newRow("unknown option") << QStringList{u"borewise"_s, u"--colour"_s} << false << QString() << QString();
+}
+
+void TestViewCaseFiles::caseArguments()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(bool, ok);
+    ui::CaseArguments open;
+    QString error;
+    QCOMPARE(ui::ReadCaseArguments(arguments, open, error), ok);
+    QCOMPARE(error.isEmpty(), ok);
+    if (ok) {
+        QFETCH(QString, file);
+        QFETCH(QString, row);
+        QCOMPARE(open.file, file);
+        QCOMPARE(open.row, row);
+        QCOMPARE(open.row.isNull(), row.isNull());
+    }
+}
+
+QTEST_MAIN(TestViewCaseFiles)
+#include "TestViewCaseFiles.moc"
