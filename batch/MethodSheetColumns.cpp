@@ -4,12 +4,25 @@
 #include <atomic>
 #include <charconv>
 #include <cmath>
+#include <string_view>
 
 namespace borewise::batch {
 
 namespace {
 
 std::atomic<bool> methodSheetColumns{false};
+
+// Numbers are written with this many significant digits; DigitsLimit is one more digit.
+constexpr int SignificantDigits = 12;
+constexpr long long DigitsLimit = 1'000'000'000'000;
+
+// 10^n, exact up to 10^22.
+double TenTo(int n)
+{
+    static constexpr double Powers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                        1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    return n < int(std::size(Powers)) ? Powers[n] : std::pow(10.0, n);
+}
 
 
 }  // namespace
@@ -21,12 +34,51 @@ void AppendPlainNumber(std::string& out, double value)
 {
     if (!std::isfinite(value))
         return;
-    // The shortest fixed notation that reads back as the same double: every digit the value
-    // has, in any locale, and fast (a row writes 17 of these).
-    std::array<char, 400> buffer;
-    const auto [end, error] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, std::chars_format::fixed);
-    if (error == std::errc())
-        out.append(buffer.data(), end);
+    if (value == 0) {
+        out += '0';
+        return;
+    }
+    // The 12 significant digits as a whole number, written with the integer writer and the point
+    // put in: fast (a row writes 17 of these) and the same in any locale.
+    const double magnitude = std::fabs(value);
+    int decimals = SignificantDigits - 1 - int(std::floor(std::log10(magnitude)));
+    const double scale = TenTo(std::abs(decimals));
+    long long digits = std::llround(decimals >= 0 ? magnitude * scale : magnitude / scale);
+    if (digits >= DigitsLimit) {  // rounded up to one digit more: 9.99…95 to 10.0…0
+        digits /= 10;
+        --decimals;
+    }
+    std::array<char, 24> buffer;
+    const auto [end, error] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), digits);
+    if (error != std::errc())
+        return;
+    std::string_view text(buffer.data(), std::size_t(end - buffer.data()));
+    if (value < 0)
+        out += '-';
+    if (decimals <= 0) {
+        out += text;
+        out.append(std::size_t(-decimals), '0');
+        return;
+    }
+    // Trailing zeros of the decimals are left out; the number stays the same.
+    std::size_t kept = text.size();
+    int shown = decimals;
+    while (shown > 0 && text[kept - 1] == '0') {
+        --kept;
+        --shown;
+    }
+    text = text.substr(0, kept);
+    if (std::size_t(shown) >= text.size()) {
+        out += shown > 0 ? "0." : "0";
+        out.append(std::size_t(shown) - text.size(), '0');
+        out += text;
+    } else {
+        out += text.substr(0, text.size() - std::size_t(shown));
+        if (shown > 0) {
+            out += '.';
+            out += text.substr(text.size() - std::size_t(shown));
+        }
+    }
 }
 
 QString PlainNumber(double value)
@@ -45,6 +97,7 @@ void AppendMethodSheetCells(std::string& line, const CalculatorState& state, con
         AppendEmptyMethodSheetCells(line);
         return;
     }
+    line.reserve(line.size() + 400);  // room for the 20 cells at once
     const Workings& w = state.workings;
     const standard::Solution& s = c.solution;
     const standard::Case& k = s.solved() ? s.figures : c.input;

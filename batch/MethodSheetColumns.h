@@ -2,7 +2,7 @@
 // The columns `borewise-batch --method-sheet` appends to every row: how the calculator's own
 // calculation came to its result (spec_...) and the standard's own solution of the same case
 // (iso_..., form/MethodComparison.h). Numbers are written plain, with a decimal point, no
-// grouping and every digit of the double; a row without a result leaves them all empty.
+// grouping and 12 significant digits; a row without a result leaves them all empty.
 
 #include "core/CalculatorState.h"
 #include "form/MethodComparison.h"
@@ -29,8 +29,8 @@ void AppendMethodSheetCells(std::string& line, const CalculatorState& state, con
 // The same cells, all empty.
 void AppendEmptyMethodSheetCells(std::string& line);
 
-// A number with a decimal point, no grouping and no exponent, with as many digits as read back
-// as the same double (a float widened to double shows all of its digits); locale-independent.
+// A number with a decimal point, no grouping and no exponent, to 12 significant digits and
+// without trailing zeros in its decimals; the same in any locale.
 QString PlainNumber(double value);
 void AppendPlainNumber(std::string& out, double value);
 

@@ -18,6 +18,8 @@ constexpr double SmallPipe = 0.07112;
 constexpr double RelativeTolerance = 1e-12;
 constexpr int EvaluationLimit = 200;
 constexpr double Pi = std::numbers::pi;
+const double Ln19000 = std::log(19000.0);
+const double LnMillion = std::log(1e6);
 
 bool Positive(double x) { return std::isfinite(x) && x > 0; }
 
@@ -35,30 +37,38 @@ struct PipeTerms {
     }
 };
 
-// The terms of C that depend on β (and D) but not on Re_D.
+// The terms of C that depend on β (and D) but not on Re_D. Powers are taken through logarithms,
+// so that one evaluation of C costs one logarithm and three exponentials.
 struct BetaTerms {
     double beta = 0, b4 = 0;
-    double fixed = 0;    // 0.5961 + 0.0261β² − 0.216β⁸ − the M'2 term + the small-pipe term
-    double b35 = 0;      // β^3.5
-    double tapping = 0;  // the tapping coefficient × β⁴ ÷ (1 − β⁴)
+    double fixed = 0;     // 0.5961 + 0.0261β² − 0.216β⁸ − the M'2 term + the small-pipe term
+    double b35 = 0;       // β^3.5
+    double tapping = 0;   // the tapping coefficient × β⁴ ÷ (1 − β⁴)
+    double lnA = 0;       // ln(19000β), for A = (19000β ÷ Re_D)^0.8
+    double lnSlope = 0;   // ln(10⁶β), for (10⁶β ÷ Re_D)^0.7
 
     BetaTerms(const PipeTerms& pipe, double b) : beta(b)
     {
         const double b2 = b * b;
         b4 = b2 * b2;
+        const double lnB = std::log(b);
         const double m2 = 2.0 * pipe.l1 / (1.0 - b);
-        fixed = 0.5961 + 0.0261 * b2 - 0.216 * b4 * b4 - 0.031 * (m2 - 0.8 * std::pow(m2, 1.1)) * std::pow(b, 1.3)
+        fixed = 0.5961 + 0.0261 * b2 - 0.216 * b4 * b4
+                - 0.031 * (m2 - 0.8 * std::exp(1.1 * std::log(m2))) * std::exp(1.3 * lnB)
                 + 0.011 * (0.75 - b) * pipe.smallPipe;
         b35 = b2 * b * std::sqrt(b);
         tapping = pipe.tapping * b4 / (1.0 - b4);
+        lnA = Ln19000 + lnB;
+        lnSlope = LnMillion + lnB;
     }
 
-    // C at Re_D; A = (19000β ÷ Re_D)^0.8.
+    // C at Re_D.
     double C(double re) const
     {
-        const double a = std::pow(19000.0 * beta / re, 0.8);
-        return fixed + 0.000521 * std::pow(1e6 * beta / re, 0.7) + (0.0188 + 0.0063 * a) * b35 * std::pow(1e6 / re, 0.3)
-               + tapping * (1.0 - 0.11 * a);
+        const double lnRe = std::log(re);
+        const double a = std::exp(0.8 * (lnA - lnRe));
+        return fixed + 0.000521 * std::exp(0.7 * (lnSlope - lnRe))
+               + (0.0188 + 0.0063 * a) * b35 * std::exp(0.3 * (LnMillion - lnRe)) + tapping * (1.0 - 0.11 * a);
     }
     // 1 ÷ √(1 − β⁴)
     double E() const { return 1.0 / std::sqrt(1.0 - b4); }

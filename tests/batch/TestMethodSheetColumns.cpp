@@ -162,11 +162,16 @@ void TestMethodSheetColumns::plainNumbers_data()
     QTest::addColumn<QString>("text");
     QTest::newRow("zero") << 0.0 << QStringLiteral("0");
     QTest::newRow("whole") << 24884.0 << QStringLiteral("24884");
-    QTest::newRow("every digit") << 1234567.891234567 << QStringLiteral("1234567.891234567");
+    QTest::newRow("12 digits") << 1234567.891234567 << QStringLiteral("1234567.89123");
     QTest::newRow("small, no exponent") << 1.25e-7 << QStringLiteral("0.000000125");
-    QTest::newRow("small, every digit") << 0.000123456789012345 << QStringLiteral("0.000123456789012345");
-    QTest::newRow("a float's digits") << double(0.6f) << QStringLiteral("0.6000000238418579");
-    QTest::newRow("large, no grouping") << 123456789012345.0 << QStringLiteral("123456789012345");
+    QTest::newRow("small, 12 digits") << 0.000123456789012345 << QStringLiteral("0.000123456789012");
+    QTest::newRow("a float's digits") << double(0.6f) << QStringLiteral("0.600000023842");
+    QTest::newRow("rounded up to one digit more") << 9.9999999999996 << QStringLiteral("10");
+    QTest::newRow("rounded up, small") << 0.00099999999999996 << QStringLiteral("0.001");
+    QTest::newRow("12 digits, the rest zeros") << 1234567890123456.0 << QStringLiteral("1234567890120000");
+    QTest::newRow("whole, 12 digits") << 123456789012.0 << QStringLiteral("123456789012");
+    QTest::newRow("one") << 1.0 << QStringLiteral("1");
+    QTest::newRow("large, no grouping") << 123456789012345.0 << QStringLiteral("123456789012000");
     QTest::newRow("negative") << -1.18710941086 << QStringLiteral("-1.18710941086");
     QTest::newRow("not a number") << std::nan("") << QString();
 }
