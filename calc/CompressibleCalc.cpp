@@ -22,6 +22,17 @@ float Expansion(float x, float b, float p)
 // --- the diameter-matching iteration
 
 // Exclusive bounds of the convergence band of the quotient q = required diameter ÷ D.
+//
+// The two fluids test their quotient in different precisions, and the results depend on it, so
+// the two quotients must not be made alike:
+//  - Steam keeps q in double and tests it against double bounds. Its differential pressure
+//    band, 0.9999999 to 1.0000001, is narrower than the spacing of single values just above 1
+//    (about 1.19e-7): a single q could pass it only as exactly 1 or as 0.99999994. With a single
+//    q both steam searches take other steps (FT-201, beta: 9 become 10; FT-202, differential
+//    pressure: 45 become 47, in examples/plates.csv), and a result may move with them.
+//  - Gas rounds √s and q to single and tests them against single bounds. In double the
+//    iteration stops at another step and the last digit of some results moves (a gas
+//    differential pressure of 322,943 Pa becomes 322,942).
 struct Band {
     double lower, upper;
 };
@@ -287,7 +298,7 @@ void GasFlowRate(CalculatorState& state, const Inputs& in, const GasState& gas)
 }
 
 // The quotient of the gas iterations from the squared diameter s: t = √s and q = t ÷ D in
-// single precision; false when s is negative.
+// single precision (unlike steam's, see Band); false when s is negative.
 bool GasQuotient(float s, float d, double& q)
 {
     if (s < 0.0f)
@@ -379,7 +390,7 @@ void OrificeCalcSteam(CalculatorState& state, Platform& platform)
             const float s = Sng(double(a) / (double(y) * std::sqrt(double(g))));
             if (s < 0.0f)
                 return false;
-            q = std::sqrt(double(s)) / d;
+            q = std::sqrt(double(s)) / d;  // double, unlike the gas quotient (see Band)
             return true;
         };
         float g;
@@ -398,7 +409,7 @@ void OrificeCalcSteam(CalculatorState& state, Platform& platform)
             const float s = Sng(double(a) / (double(y) * k * double(g) * double(g)));
             if (s < 0.0f)
                 return false;
-            q = std::sqrt(double(s)) / d;
+            q = std::sqrt(double(s)) / d;  // double, unlike the gas quotient (see Band)
             return true;
         };
         float g;

@@ -193,6 +193,7 @@ private:
     void RecalculateUnlessSuppressed();
     void ModeClick(OptionButton& self);
     void FlowTypeColours(OptionButton& selected);
+    void ShowFluidFrames(Fluid type);
     void FillAndSelect(ComboBox& combo, int row);
     // Fills a unit drop-down and its twin from the same rows (the bore unit follows the pipe ID
     // unit, the gas density unit the density unit) and selects in both the row of the unit

@@ -15,17 +15,23 @@ void frmBorewise::FlowTypeColours(OptionButton& selected)
         o->back = o == &selected ? Colour::Green : Colour::Silver;
 }
 
+// The frames of the fluid panel the flow type shows; the others are hidden.
+void frmBorewise::ShowFluidFrames(Fluid type)
+{
+    fraSG.visible = type == Fluid::Liquid;
+    fraTemp.visible = type == Fluid::Gas;
+    fraGasSG.visible = type == Fluid::Gas;
+    fraPress.visible = type != Fluid::Liquid;
+    fraDensity.visible = type != Fluid::Gas;
+    fraCompCorrection.visible = type == Fluid::Gas;
+}
+
 void frmBorewise::optLiquid_Click()
 {
     SuppressCalc = true;
     FlowType = Fluid::Liquid;
     FlowTypeColours(optLiquid);
-    fraSG.visible = true;
-    fraTemp.visible = false;
-    fraGasSG.visible = false;
-    fraPress.visible = false;
-    fraDensity.visible = true;
-    fraCompCorrection.visible = false;
+    ShowFluidFrames(Fluid::Liquid);
     fraDensity.geometry.top = 1320;
     fraDensity.enabled = false;
     lblSteamTbl.visible = false;
@@ -46,12 +52,7 @@ void frmBorewise::optSteam_Click()
     FlowTypeColours(optSteam);
     lblMsg.caption.clear();
     lblMsg.back = Colour::LightGrey;
-    fraSG.visible = false;
-    fraTemp.visible = false;
-    fraGasSG.visible = false;
-    fraPress.visible = true;
-    fraDensity.visible = true;
-    fraCompCorrection.visible = false;
+    ShowFluidFrames(Fluid::Steam);
     fraDensity.geometry.top = 360;
     fraPress.geometry.width = 9015;
     fraDensity.enabled = true;
@@ -63,7 +64,6 @@ void frmBorewise::optSteam_Click()
     LoadcboFlowUnit();
     LoadcboTimeUnit();
     fraPress.enabled = true;
-    fraPress.visible = true;
     cboPressUnit.enabled = true;
     SuppressCalc = false;
     Recalculate();
@@ -75,18 +75,12 @@ void frmBorewise::optGas_Click()
     SuppressCalc = true;
     FlowType = Fluid::Gas;
     FlowTypeColours(optGas);
-    fraSG.visible = false;
-    fraTemp.visible = true;
-    fraGasSG.visible = true;
-    fraPress.visible = true;
-    fraDensity.visible = false;
-    fraCompCorrection.visible = true;
+    ShowFluidFrames(Fluid::Gas);
     fraPress.geometry.width = 6555;
     fraTemp.enabled = true;
     TfEnableOn();
     ToptEnableOn();
     fraPress.enabled = true;
-    fraPress.visible = true;
     cboPressUnit.enabled = true;
     ZfCompWarningCheck(*this);
     LoadcboFlowUnit();

@@ -105,13 +105,19 @@ namespace borewise::test {
 // the first difference, or "" when the window shows the model.
 inline QString Difference(ShownWindow& w)
 {
+    // The colours the window must show: the five fixed ones by their components, the system's
+    // colour of entry fields and the face colour of the widget's own kind from the palette.
     const auto colour = [](Colour c, QPalette::ColorRole systemRole) {
-        if (c == Colour::Window)
-            return QApplication::palette().color(QPalette::Base);
-        if (c == Colour::Face)
-            return QApplication::palette().color(systemRole);
-        const Rgb rgb = ToRgb(c);
-        return QColor(rgb.r, rgb.g, rgb.b);
+        switch (c) {
+        case Colour::LightGrey: return QColor(224, 224, 224);
+        case Colour::Yellow: return QColor(255, 255, 0);
+        case Colour::Red: return QColor(255, 0, 0);
+        case Colour::Green: return QColor(0, 255, 0);
+        case Colour::Silver: return QColor(192, 192, 192);
+        case Colour::Window: return QApplication::palette().color(QPalette::Base);
+        case Colour::Face: break;
+        }
+        return QApplication::palette().color(systemRole);
     };
     for (const ControlDesign& d : DesignTable()) {
         QWidget* widget = w.view->Widget(d.id);
