@@ -213,11 +213,13 @@ std::vector<std::string> CaseCells(const frmBorewise& form)
     return row;
 }
 
-QByteArray CaseFileText(const std::vector<std::vector<std::string>>& rows)
+QByteArray CaseFileText(const std::vector<std::vector<std::string>>& rows, const std::vector<Column>& more)
 {
     QByteArray text;
     bool first = true;
-    for (const Column c : CaseColumns()) {
+    std::vector<Column> columns = CaseColumns();
+    columns.insert(columns.end(), more.begin(), more.end());
+    for (const Column c : columns) {
         if (!first)
             text += ',';
         first = false;
@@ -504,7 +506,8 @@ bool CaseDocument::Write(const QString& path, const QByteArray& bytes)
 }
 
 // The file the case came from has several rows: it is written again with the case in its row
-// and every other row cell for cell, under the header of a saved case.
+// and every other row cell for cell, under the header of a saved case followed by the file's
+// columns a case does not save (whose cells the case's row keeps as they were).
 bool CaseDocument::ReplaceRowInFile(const std::vector<std::string>& cells)
 {
     const QString title = QStringLiteral("Save Case");
@@ -516,11 +519,25 @@ bool CaseDocument::ReplaceRowInFile(const std::vector<std::string>& cells)
              title);
         return false;
     }
+    const std::vector<Column>& saved = CaseColumns();
+    std::vector<Column> more;
+    for (std::size_t i = 0; i < book.header.size(); ++i) {
+        if (std::find(saved.begin(), saved.end(), book.header.ColumnAt(i)) == saved.end())
+            more.push_back(book.header.ColumnAt(i));
+    }
+    const auto moreCells = [&](std::size_t r, std::vector<std::string>& row) {
+        const std::vector<std::string> old = book.Cells(r);
+        for (const Column c : more) {
+            const int at = book.header.Position(c);
+            row.push_back(std::size_t(at) < old.size() ? old[std::size_t(at)] : std::string());
+        }
+    };
     std::vector<std::vector<std::string>> rows;
     rows.reserve(book.size());
     for (std::size_t r = 0; r < book.size(); ++r) {
         if (r == row_) {
             rows.push_back(cells);
+            moreCells(r, rows.back());
             continue;
         }
         if (!book.ReadError(r).isEmpty()) {
@@ -537,9 +554,10 @@ bool CaseDocument::ReplaceRowInFile(const std::vector<std::string>& cells)
             const int at = book.header.Position(c);
             row.push_back(at >= 0 && std::size_t(at) < old.size() ? old[std::size_t(at)] : std::string());
         }
+        moreCells(r, row);
         rows.push_back(std::move(row));
     }
-    if (!Write(path_, CaseFileText(rows)))
+    if (!Write(path_, CaseFileText(rows, more)))
         return false;
     rowTag_ = QString::fromStdString(cells.front());
     return true;

@@ -36,7 +36,8 @@ const std::vector<Column>& CaseColumns();
 std::vector<std::string> CaseCells(const frmBorewise& form);
 
 // A header and rows of cells in CaseColumns() order as a file: UTF-8, lines ending in LF.
-QByteArray CaseFileText(const std::vector<std::vector<std::string>>& rows);
+// `more` names columns whose cells follow those of CaseColumns() in each row.
+QByteArray CaseFileText(const std::vector<std::vector<std::string>>& rows, const std::vector<Column>& more = {});
 
 // The rows of a batch file read for opening, their cells kept in one buffer.
 class CaseBook {

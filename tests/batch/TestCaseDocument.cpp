@@ -297,7 +297,8 @@ void TestCaseDocument::closeBoxCancelled()
 void TestCaseDocument::saveIntoRowOfSeveral()
 {
     const QString path = Path("plates.csv");
-    Write(path, GasHeader + "A,gas,flow,100,0.5,60,100,1\nB,gas,flow,50,0.4,60,100,1\n\"C, last\",liquid,beta\n");
+    Write(path, "viscosity_cp," + GasHeader
+                    + "0.011,A,gas,flow,100,0.5,60,100,1\n0.012,B,gas,flow,50,0.4,60,100,1\n,\"C, last\",liquid,beta\n");
     Window w;
     w.files.pick = 1;
     QVERIFY(w.document.Open(path));
@@ -312,6 +313,9 @@ void TestCaseDocument::saveIntoRowOfSeveral()
     QCOMPARE(book.Cell(1, Column::dp), u"75"_s);
     QCOMPARE(book.Cell(2, Column::tag), u"C, last"_s);
     QCOMPARE(book.Cell(2, Column::flow_type), u"liquid"_s);
+    // A column the case does not save keeps its cells, in the case's row too.
+    QCOMPARE(book.Cell(0, Column::viscosity_cp), u"0.011"_s);
+    QCOMPARE(book.Cell(1, Column::viscosity_cp), u"0.012"_s);
 
     // A file changed behind the window's back is not written over.
     Write(path, GasHeader + "A,gas,flow,100,0.5,60,100,1\n");
