@@ -68,7 +68,9 @@ QByteArray ReadFile(const QString& path)
 }
 
 // Liquid by mass, gas by volume with a density, gas by mass, steam with its own viscosity and
-// isentropic exponent, an input error in the new columns, and a row without a result.
+// isentropic exponent, an input error in the new columns, a row without a result, and a gas
+// near the top of its flow curve, where the calculator finds a differential pressure close to
+// the absolute pressure and the standard none.
 const QByteArray Fixture =
     "tag,flow_type,calculate,flow,flow_unit,time_unit,dp,dp_unit,beta,nominal_size,sg_flowing,sg_base,density,"
     "density_source,temperature,pressure,pressure_unit,gas_sg,compressibility,zf,zf_density_unit,viscosity_cp,"
@@ -78,7 +80,8 @@ const QByteArray Fixture =
     "G-kg,gas,beta,900,Kilograms,Hour,60,Inches Water,,3,,,,,15,6,bar,0.7,none,,,,1.31\n"
     "S-own,steam,flow,,,,120,Inches Water,0.5,4,,,1.2,user,,150,PSI,,,,,0.02,1.33\n"
     "bad,liquid,flow,,,,100,,0.5,4,1,1,,,,,,,,,,abc,\n"
-    "none,liquid,flow,,,,,,0.5,4,1,1,,,,,,,,,,,\n";
+    "none,liquid,flow,,,,,,0.5,4,1,1,,,,,,,,,,,\n"
+    "G-top,gas,dp,358951,,,,,0.5,2,,,,,60,0,,0.6,,,,,\n";
 
 }  // namespace
 
@@ -115,7 +118,7 @@ void TestMethodSheetColumns::rowsSatisfyTheEquation()
     int checked = 0;
     for (const QStringList& row : rows.mid(1)) {
         QCOMPARE(row.size(), header.size());
-        if (row.at(1).isEmpty())
+        if (row.at(1).isEmpty() || row.last().startsWith(QStringLiteral("no solution")))
             continue;
         for (qsizetype i = 10; i < row.size() - 1; ++i)
             QVERIFY2(row.at(i).isEmpty() || plain.match(row.at(i)).hasMatch(), qPrintable(row.at(i)));
@@ -154,6 +157,13 @@ void TestMethodSheetColumns::rowOptionsAndEmptyRows()
     for (int row : {5, 6})
         for (qsizetype i = 10; i < header.size(); ++i)
             QVERIFY2(rows.at(row).at(i).isEmpty(), qPrintable(header.at(i)));
+    // No solution from the standard: its inputs and why, no figure for the unknown or from it.
+    QVERIFY(!cell(7, "result").isEmpty());
+    QCOMPARE(cell(7, "iso_limits"),
+             QStringLiteral("no solution: No differential pressure below the upstream pressure carries this flow."));
+    QVERIFY(!cell(7, "iso_mass_flow_kg_s").isEmpty());
+    for (const char* empty : {"iso_dp_pa", "iso_c", "iso_epsilon", "iso_result", "iso_difference_pct"})
+        QVERIFY2(cell(7, empty).isEmpty(), empty);
 }
 
 void TestMethodSheetColumns::plainNumbers_data()

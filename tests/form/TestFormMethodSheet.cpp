@@ -48,6 +48,7 @@ private slots:
     void viscosityAndKappa();
     void copyTextAndPage();
     void resultsInTheWindowsUnit();
+    void standardWithoutSolution();
 };
 
 void TestFormMethodSheet::followsTheMainWindow_data()
@@ -205,6 +206,27 @@ void TestFormMethodSheet::resultsInTheWindowsUnit()
     QVERIFY(std::fabs(c.differencePct - (c.calculatedResult - c.isoResult) / c.isoResult * 100) < 1e-12);
     QCOMPARE(c.input.p1, 0.0);
     QCOMPARE(c.input.density, double(62.366f) * 16.018463);
+}
+
+// Near the top of a gas's flow curve the calculator finds a differential pressure close to the
+// absolute pressure; the standard has none, and the sheet says why beside the calculator's steps.
+void TestFormMethodSheet::standardWithoutSolution()
+{
+    ScopedLocale guard(enUS);
+    FreshForm f;
+    frmBorewise& form = f.form;
+    TypeInto(form, ControlId::txtTf, u"60");
+    TypeInto(form, ControlId::txtPf, u"0");
+    TypeInto(form, ControlId::txtGasSGb, u"0.6");
+    form.Select(form.optCalcDP);
+    TypeInto(form, ControlId::txtFlow, u"358951");
+    TypeInto(form, ControlId::txtBeta, u"0.5");
+    frmMethodSheet sheet(form);
+    QVERIFY(!form.txtDeltaP.text.isEmpty());
+    QVERIFY(HasLineStarting(sheet.method, u"iteration from 50: 100 steps, not settled; found by the bracketing search"_s));
+    QCOMPARE(sheet.standard.last(),
+             u"No solution: No differential pressure below the upstream pressure carries this flow."_s);
+    QVERIFY(!HasLineStarting(sheet.standard, u"dp = "_s));
 }
 
 QTEST_GUILESS_MAIN(TestFormMethodSheet)
