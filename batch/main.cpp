@@ -37,6 +37,8 @@ Input: a header row, then one row per case; columns in any order, names without 
   (user|density), sg_flowing, sg_base, density, density_unit, steam_state (saturated|superheated),
   density_source (user|table), temperature, temperature_scale (F|C), pressure, pressure_unit,
   pressure_ref (gauge|absolute), gas_sg, compressibility (none|density|zf), zf, zf_density_unit.
+  customer and customer2 (the report's customer lines of a case the calculator saved) are read
+  and ignored.
 The file is UTF-8 text (a byte order mark in front is allowed); lines end in LF, CR LF or CR. A
 row may have as many cells as the header, each of at most 65536 bytes; a row with more is an
 error row. An empty cell leaves the field empty or the start-up choice in place. Numbers are
