@@ -58,6 +58,8 @@ enum class ControlId : std::uint8_t {
     lbl2PlateThicknessWarning, lblMsg,
     // the rest
     tabOrifice, imgTarvellLogo,
+    // not a control: one past the last id
+    End,
 };
 
 // The flow type the window calculates for: its Liquid, Steam and Gas options.

@@ -7,56 +7,49 @@ namespace borewise {
 
 using namespace Qt::StringLiterals;
 
-namespace {
-
-constexpr FontDesign WindowFont{nullptr, 0, false, false};
-constexpr FontDesign DialogFont{"MS Sans Serif", 8.25f, false, false};
-
-}  // namespace
-
-const DialogDesign& SplashDesign()
+const FormDesign& SplashDesign()
 {
-    static const DialogDesign design{
-        "frmSplash", QString(), 7905, 3765, {255, 255, 255}, DialogFont,
+    static const FormDesign design{
+        "frmSplash", QString(), 7905, 3765, Rgb{255, 255, 255}, false, false,
         {
-            {"imgTarvellLogo", Kind::Image, "", {240, 1100, 2775, 1095}, TarvellLogoFile, WindowFont, false},
-            {"imgOmbrixLogo", Kind::Image, "", {5160, 440, 2055, 1575}, OmbrixLogoFile, WindowFont, false},
-            {"Label1", Kind::Label, "", {1560, 2400, 5175, 495}, u"Borewise"_s,
-             {"Microsoft Sans Serif", 21.75f, true, false}, true},
-            {"Label2", Kind::Label, "", {6240, 3360, 1455, 255}, QStringLiteral("Version: " BOREWISE_VERSION_SHORT),
-             {"MS Sans Serif", 9.75f, true, true}, true},
+            {.id = ControlId::None, .name = "imgTarvellLogo", .kind = Kind::Image, .parent = "",
+             .geometry = {240, 1100, 2775, 1095}, .caption = TarvellLogoFile},
+            {.id = ControlId::None, .name = "imgOmbrixLogo", .kind = Kind::Image, .parent = "",
+             .geometry = {5160, 440, 2055, 1575}, .caption = OmbrixLogoFile},
+            {.id = ControlId::None, .name = "Label1", .kind = Kind::Label, .parent = "",
+             .geometry = {1560, 2400, 5175, 495}, .caption = u"Borewise"_s, .bold = true, .transparent = true,
+             .fontSize = 21.75f, .fontFamily = "Microsoft Sans Serif"},
+            {.id = ControlId::None, .name = "Label2", .kind = Kind::Label, .parent = "",
+             .geometry = {6240, 3360, 1455, 255}, .caption = QStringLiteral("Version: " BOREWISE_VERSION_SHORT),
+             .bold = true, .transparent = true,
+             .fontSize = 9.75f, .italic = true},
         }};
     return design;
 }
 
-const DialogDesign& AboutBoxDesign()
+const FormDesign& AboutBoxDesign()
 {
-    static const DialogDesign design = [] {
-        DialogDesign d{"AboutBox", u"About Tarvell Borewise"_s, 8430, 6120, {128, 128, 128},
-                       {"MS Sans Serif", 8.25f, true, false}, {}};
+    static const FormDesign design = [] {
+        FormDesign d{"AboutBox", u"About Tarvell Borewise"_s, 8430, 6120, Rgb{128, 128, 128}, true, false, {}};
         d.controls = {
-            {"Frame2", Kind::Frame, "", {120, 120, 8175, 495}, QString(), WindowFont, false},
-            {"Label17", Kind::Label, "Frame2", {360, 180, 5055, 255}, QStringLiteral("Tarvell Borewise        Version " BOREWISE_VERSION_SHORT),
-             {nullptr, 9.75f, true, false}, false},
-            {"Frame1", Kind::Frame, "", {120, 600, 8175, 4935}, QString(), WindowFont, false},
+            {.id = ControlId::None, .name = "Frame2", .kind = Kind::Frame, .parent = "",
+             .geometry = {120, 120, 8175, 495}, .border = Border::Sunken},
+            {.id = ControlId::None, .name = "Label17", .kind = Kind::Label, .parent = "Frame2",
+             .geometry = {360, 180, 5055, 255}, .caption = QStringLiteral("Tarvell Borewise        Version " BOREWISE_VERSION_SHORT),
+             .bold = true,
+             .fontSize = 9.75f},
+            {.id = ControlId::None, .name = "Frame1", .kind = Kind::Frame, .parent = "",
+             .geometry = {120, 600, 8175, 4935}, .border = Border::Sunken},
         };
         // The text lines; loading the box sets their captions.
         for (const AboutLine& line : AboutLines())
-            d.controls.push_back({line.label, Kind::Label, "Frame1", {360, line.top, 7695, 255}, QString(),
-                                  WindowFont, false});
-        d.controls.push_back({"cmdExit", Kind::Button, "", {6360, 5640, 1935, 375}, u"OK"_s, WindowFont, false});
+            d.controls.push_back({.id = ControlId::None, .name = line.label, .kind = Kind::Label, .parent = "Frame1",
+                                  .geometry = {360, line.top, 7695, 255}});
+        d.controls.push_back({.id = ControlId::None, .name = "cmdExit", .kind = Kind::Button, .parent = "",
+                              .geometry = {6360, 5640, 1935, 375}, .tabIndex = 0, .caption = u"OK"_s});
         return d;
     }();
     return design;
-}
-
-const DialogControlDesign* FindControl(const DialogDesign& dialog, QStringView name)
-{
-    for (const DialogControlDesign& c : dialog.controls) {
-        if (name == QLatin1StringView(c.name))
-            return &c;
-    }
-    return nullptr;
 }
 
 }  // namespace borewise

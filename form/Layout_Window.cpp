@@ -1,8 +1,14 @@
 #include "form/Layout.h"
 
+#include <array>
+
 namespace borewise {
 
 using namespace Qt::StringLiterals;
+
+std::vector<ControlDesign> PageControls();  // form/Layout.cpp
+
+namespace {
 
 std::vector<ControlDesign> WithFaceDetails(std::vector<ControlDesign> table)
 {
@@ -39,43 +45,96 @@ std::vector<ControlDesign> WithFaceDetails(std::vector<ControlDesign> table)
     return table;
 }
 
-const std::vector<ControlDesign>& WindowDesign()
+// The window's own controls: the tab control, the logo and the menus.
+std::vector<ControlDesign> WindowControls()
 {
-    const auto item = [](ControlId id, const char* name, Kind kind, ControlId parent, Rect geometry,
+    const auto item = [](ControlId id, const char* name, Kind kind, const char* parent, Rect geometry,
                          const QString& caption, const QString& shortcut = QString()) {
-        ControlDesign d{id, name, kind, parent, geometry, -1, caption, 0, false, false, Colour::Face, QString()};
+        ControlDesign d{id, name, kind, parent, geometry, -1, caption};
         d.shortcut = shortcut;
         return d;
     };
-    static const std::vector<ControlDesign> table = {
-        item(ControlId::tabOrifice, "tabOrifice", Kind::Tab, ControlId::None, {60, 90, 9255, 6015},
-             u"&Measurement Orifice"_s),
+    return {
+        item(ControlId::tabOrifice, "tabOrifice", Kind::Tab, "", {60, 90, 9255, 6015}, u"&Measurement Orifice"_s),
         // Holds the logo for the printed report; never shown on the window.
-        item(ControlId::imgTarvellLogo, "imgTarvellLogo", Kind::Image, ControlId::None, {0, 120, 1575, 375}, QString()),
-        item(ControlId::mnuFile, "mnuFile", Kind::Menu, ControlId::None, {}, u"&File"_s),
-        item(ControlId::mnuOpenCase, "mnuOpenCase", Kind::Menu, ControlId::mnuFile, {}, u"&Open Case..."_s,
-             u"Ctrl+O"_s),
-        item(ControlId::mnuSaveCase, "mnuSaveCase", Kind::Menu, ControlId::mnuFile, {}, u"&Save Case"_s, u"Ctrl+S"_s),
-        item(ControlId::mnuSaveCaseAs, "mnuSaveCaseAs", Kind::Menu, ControlId::mnuFile, {}, u"Save Case &As..."_s,
+        item(ControlId::imgTarvellLogo, "imgTarvellLogo", Kind::Image, "", {0, 120, 1575, 375}, QString()),
+        item(ControlId::mnuFile, "mnuFile", Kind::Menu, "", {}, u"&File"_s),
+        item(ControlId::mnuOpenCase, "mnuOpenCase", Kind::Menu, "mnuFile", {}, u"&Open Case..."_s, u"Ctrl+O"_s),
+        item(ControlId::mnuSaveCase, "mnuSaveCase", Kind::Menu, "mnuFile", {}, u"&Save Case"_s, u"Ctrl+S"_s),
+        item(ControlId::mnuSaveCaseAs, "mnuSaveCaseAs", Kind::Menu, "mnuFile", {}, u"Save Case &As..."_s,
              u"Ctrl+Shift+S"_s),
-        item(ControlId::mnuRecentCases, "mnuRecentCases", Kind::Menu, ControlId::mnuFile, {}, u"Recent Cases"_s),
-        item(ControlId::mnuPrint, "mnuPrint", Kind::Menu, ControlId::mnuFile, {}, u"&Print"_s, u"Ctrl+P"_s),
-        item(ControlId::mnuSavePdf, "mnuSavePdf", Kind::Menu, ControlId::mnuFile, {}, u"&Save as PDF..."_s),
-        item(ControlId::mnuExit, "mnuExit", Kind::Menu, ControlId::mnuFile, {}, u"E&xit"_s),
-        item(ControlId::mnuAbout, "mnuAbout", Kind::Menu, ControlId::None, {}, u"&About"_s),
+        item(ControlId::mnuRecentCases, "mnuRecentCases", Kind::Menu, "mnuFile", {}, u"Recent Cases"_s),
+        item(ControlId::mnuPrint, "mnuPrint", Kind::Menu, "mnuFile", {}, u"&Print"_s, u"Ctrl+P"_s),
+        item(ControlId::mnuSavePdf, "mnuSavePdf", Kind::Menu, "mnuFile", {}, u"&Save as PDF..."_s),
+        item(ControlId::mnuExit, "mnuExit", Kind::Menu, "mnuFile", {}, u"E&xit"_s),
+        item(ControlId::mnuAbout, "mnuAbout", Kind::Menu, "", {}, u"&About"_s),
     };
-    return table;
+}
+
+constexpr std::size_t IdCount = std::size_t(ControlId::End);
+
+// Each control's design and container by id, looked up once.
+struct ById {
+    std::array<const ControlDesign*, IdCount> design{};
+    std::array<ControlId, IdCount> parent{};
+};
+
+const ById& Index()
+{
+    static const ById index = [] {
+        ById x;
+        const std::vector<ControlDesign>& all = frmBorewiseDesign().controls;
+        for (const ControlDesign& d : all)
+            x.design[std::size_t(d.id)] = &d;
+        for (const ControlDesign& d : all) {
+            for (const ControlDesign& p : all) {
+                if (qstrcmp(d.parent, p.name) == 0)
+                    x.parent[std::size_t(d.id)] = p.id;
+            }
+        }
+        return x;
+    }();
+    return index;
+}
+
+}  // namespace
+
+const FormDesign& frmBorewiseDesign()
+{
+    static const FormDesign design = [] {
+        FormDesign d{"frmBorewise", FormCaption, FormWidth, FormHeight, std::nullopt, false, true, WindowControls()};
+        const std::vector<ControlDesign> page = WithFaceDetails(PageControls());
+        d.controls.insert(d.controls.end(), page.begin(), page.end());
+        return d;
+    }();
+    return design;
+}
+
+std::span<const ControlDesign> WindowDesign()
+{
+    static const std::size_t count = WindowControls().size();
+    return std::span(frmBorewiseDesign().controls).first(count);
+}
+
+std::span<const ControlDesign> DesignTable()
+{
+    return std::span(frmBorewiseDesign().controls).subspan(WindowDesign().size());
 }
 
 const ControlDesign* AnyDesign(ControlId id)
 {
-    if (const ControlDesign* d = Design(id))
-        return d;
-    for (const ControlDesign& d : WindowDesign()) {
-        if (d.id == id)
-            return &d;
-    }
-    return nullptr;
+    return std::size_t(id) < IdCount ? Index().design[std::size_t(id)] : nullptr;
+}
+
+const ControlDesign* Design(ControlId id)
+{
+    const ControlDesign* d = AnyDesign(id);
+    return d && d >= DesignTable().data() ? d : nullptr;
+}
+
+ControlId ParentOf(ControlId id)
+{
+    return std::size_t(id) < IdCount ? Index().parent[std::size_t(id)] : ControlId::None;
 }
 
 }  // namespace borewise

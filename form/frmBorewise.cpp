@@ -23,18 +23,107 @@ PrintPlatform& NoPrinting()
     return none;
 }
 
-template <typename T>
-T* FindKind(frmBorewise& form, ControlId id, std::initializer_list<Kind> kinds)
+// The handler of each control's change (text fields) or click (the others), by id.
+const std::array<frmBorewise::Handler, std::size_t(ControlId::End)>& Handlers()
 {
-    Control* c = form.Find(id);
-    const ControlDesign* d = AnyDesign(id);
-    if (!c || !d)
-        return nullptr;
-    for (Kind k : kinds) {
-        if (d->kind == k)
-            return static_cast<T*>(c);
+    using F = frmBorewise;
+    static const auto table = [] {
+        const std::pair<ControlId, F::Handler> rows[] = {
+            {ControlId::txtFlow, &F::txtFlow_Change},
+            {ControlId::txtDeltaP, &F::txtDeltaP_Change},
+            {ControlId::txtBeta, &F::txtBeta_Change},
+            {ControlId::txtOriBoreDia, &F::txtOriBoreDia_Change},
+            {ControlId::txtSGf, &F::txtSGf_Change},
+            {ControlId::txtSGb, &F::txtSGb_Change},
+            {ControlId::txtDensity, &F::txtDensity_Change},
+            {ControlId::txtTf, &F::txtTf_Change},
+            {ControlId::txtPf, &F::txtPf_Change},
+            {ControlId::txtGasSGb, &F::txtGasSGb_Change},
+            {ControlId::txtZf, &F::txtZf_Change},
+            {ControlId::cboFlowUnit, &F::cboFlowUnit_Click},
+            {ControlId::cboTimeUnit, &F::cboTimeUnit_Click},
+            {ControlId::cboDeltaPunit, &F::cboDeltaPunit_Click},
+            {ControlId::cboPressUnit, &F::cboPressUnit_Click},
+            {ControlId::cboDensityUnit, &F::cboDensityUnit_Click},
+            {ControlId::cboZfDensityUnit, &F::cboZfDensityUnit_Click},
+            {ControlId::cboPipeIDUnit, &F::cboPipeIDUnit_Click},
+            {ControlId::cboOriBoreUnit, &F::cboOriBoreUnit_Click},
+            {ControlId::cboNomSize, &F::cboNomSize_Click},
+            {ControlId::cboPipeID, &F::cboPipeID_Click},
+            {ControlId::optLiquid, &F::optLiquid_Click},
+            {ControlId::optSteam, &F::optSteam_Click},
+            {ControlId::optGas, &F::optGas_Click},
+            {ControlId::optSgCalc, &F::optSgCalc_Click},
+            {ControlId::optSgUser, &F::optSgUser_Click},
+            {ControlId::optSaturated, &F::optSaturated_Click},
+            {ControlId::optSuperheated, &F::optSuperheated_Click},
+            {ControlId::optSteamTbl, &F::optSteamTbl_Click},
+            {ControlId::optSteamUser, &F::optSteamUser_Click},
+            {ControlId::optDegF, &F::optDegF_Click},
+            {ControlId::optDegC, &F::optDegC_Click},
+            {ControlId::optPgauge, &F::optPgauge_Click},
+            {ControlId::optPabsolute, &F::optPabsolute_Click},
+            {ControlId::optCompCorrNone, &F::optCompCorrNone_Click},
+            {ControlId::optCompDensity, &F::optCompDensity_Click},
+            {ControlId::optCompZf, &F::optCompZf_Click},
+            {ControlId::optCalcFR, &F::optCalcFR_Click},
+            {ControlId::optCalcDP, &F::optCalcDP_Click},
+            {ControlId::optCalcBeta, &F::optCalcBeta_Click},
+            {ControlId::cmdPrint, &F::cmdPrint_Click},
+            {ControlId::cmdExit, &F::cmdExit_Click},
+            {ControlId::mnuOpenCase, &F::mnuOpenCase_Click},
+            {ControlId::mnuSaveCase, &F::mnuSaveCase_Click},
+            {ControlId::mnuSaveCaseAs, &F::mnuSaveCaseAs_Click},
+            {ControlId::mnuPrint, &F::mnuPrint_Click},
+            {ControlId::mnuSavePdf, &F::mnuSavePdf_Click},
+            {ControlId::mnuExit, &F::mnuExit_Click},
+            {ControlId::mnuAbout, &F::mnuAbout_Click},
+        };
+        std::array<F::Handler, std::size_t(ControlId::End)> byId{};
+        for (const auto& [id, handler] : rows)
+            byId[std::size_t(id)] = handler;
+        return byId;
+    }();
+    return table;
+}
+
+// Design-time state of one control: caption, limits and colours as laid out.
+void ApplyDesign(Control& c, const ControlDesign& d)
+{
+    c.geometry = d.geometry;
+    switch (d.kind) {
+    case Kind::TextField: {
+        auto& t = static_cast<TextField&>(c);
+        t.maxLength = d.maxLength;
+        t.back = d.back;
+        t.tabStop = d.tabIndex >= 0;
+        break;
     }
-    return nullptr;
+    case Kind::Option:
+        static_cast<OptionButton&>(c).caption = d.caption;
+        static_cast<OptionButton&>(c).back = d.back;
+        break;
+    case Kind::Frame:
+        static_cast<Frame&>(c).caption = d.caption;
+        static_cast<Frame&>(c).back = d.back;
+        break;
+    case Kind::Label:
+        static_cast<Label&>(c).caption = d.caption;
+        static_cast<Label&>(c).back = d.back;
+        static_cast<Label&>(c).transparent = d.transparent;
+        break;
+    case Kind::Button:
+    case Kind::Menu:
+        static_cast<Button&>(c).caption = d.caption;
+        break;
+    case Kind::EditableCombo:
+        static_cast<ComboBox&>(c).editable = true;
+        break;
+    case Kind::Combo:
+    case Kind::Tab:
+    case Kind::Image:
+        break;
+    }
 }
 
 }  // namespace
@@ -43,82 +132,31 @@ frmBorewise::frmBorewise(Platform& platform) : frmBorewise(platform, NoPrinting(
 
 frmBorewise::frmBorewise(Platform& platform, PrintPlatform& printing) : platform_(platform), printing_(printing)
 {
-    const auto put = [this](Control& c, Kind kind) {
-        controls_[std::size_t(c.id)] = &c;
-        kinds_[std::size_t(c.id)] = kind;
-    };
-    for (TextField* t : {&txtSGf, &txtSGb, &txtTf, &txtZf, &txtDensity, &txtPf, &txtGasSGb, &txtMaskNomSize,
-                         &txtOptionsFrame, &txtFlow, &txtDeltaP, &txtBeta, &txtOriBoreDia, &txtFlowTypeFrame})
-        put(*t, Kind::TextField);
-    for (ComboBox* c : {&cboZfDensityUnit, &cboDensityUnit, &cboPressUnit, &cboNomSize, &cboPipeIDUnit, &cboPipeID,
-                        &cboFlowUnit, &cboTimeUnit, &cboDeltaPunit, &cboOriBoreUnit})
-        put(*c, Kind::Combo);
-    for (OptionButton* o : {&optSgUser, &optSgCalc, &optDegF, &optDegC, &optCompCorrNone, &optCompDensity, &optCompZf,
-                            &optSaturated, &optSuperheated, &optSteamUser, &optSteamTbl, &optPgauge, &optPabsolute,
-                            &optCalcFR, &optCalcDP, &optCalcBeta, &optLiquid, &optSteam, &optGas})
-        put(*o, Kind::Option);
-    for (Frame* f : {&fraSG, &fraTemp, &fraCompCorrection, &fraZfCompWarning, &fraDensity, &fraSteam1, &fraSteam2,
-                     &fraPress, &fraGasSG, &fraOrifice, &fraPipe, &fraCalcOptions, &fraFlowrate, &fraDeltaP,
-                     &fraPlateThicknessWarning, &fraBeta, &fraOriBoreDiameter, &fraFlowType})
-        put(*f, Kind::Frame);
-    for (Label* l : {&lblSGf1, &lblSGf2, &lblSGb1, &lblSGb2, &lblTf, &lblCompCorr, &lbl1ZfCompWarning,
-                     &lbl2ZfCompWarning, &lblDensity, &lblSteamTbl, &lblPf, &Label1, &Label3, &Label5, &Label6, &Label2,
-                     &lbl1PlateThicknessWarning, &lbl2PlateThicknessWarning, &lblMsg})
-        put(*l, Kind::Label);
-    for (Button* b : {&cmdPrint, &cmdExit, &mnuFile, &mnuOpenCase, &mnuSaveCase, &mnuSaveCaseAs, &mnuRecentCases,
-                       &mnuPrint, &mnuSavePdf, &mnuExit, &mnuAbout})
-        put(*b, Kind::Button);
-
-    // Design-time state: captions, positions, limits and colours as laid out.
-    for (const ControlDesign& d : DesignTable()) {
-        parents_[std::size_t(d.id)] = d.parent;
-        Control* c = controls_[std::size_t(d.id)];
-        if (!c)
-            continue;
-        c->geometry = d.geometry;
-        switch (kinds_[std::size_t(d.id)]) {
-        case Kind::TextField: {
-            auto* t = static_cast<TextField*>(c);
-            t->maxLength = d.maxLength;
-            t->back = d.back;
-            t->tabStop = d.tabIndex >= 0;
-            break;
-        }
-        case Kind::Option: {
-            auto* o = static_cast<OptionButton*>(c);
-            o->caption = d.caption;
-            o->back = d.back;
-            break;
-        }
-        default:
-            if (d.kind == Kind::Frame) {
-                static_cast<Frame*>(c)->caption = d.caption;
-                static_cast<Frame*>(c)->back = d.back;
-            } else if (d.kind == Kind::Label) {
-                static_cast<Label*>(c)->caption = d.caption;
-                static_cast<Label*>(c)->back = d.back;
-                static_cast<Label*>(c)->transparent = d.transparent;
-            } else if (d.kind == Kind::Button) {
-                static_cast<Button*>(c)->caption = d.caption;
-            }
-            break;
-        }
-        if (d.kind == Kind::EditableCombo)
-            static_cast<ComboBox*>(c)->editable = true;
+    for (Control* c : std::initializer_list<Control*>{
+             &fraSG, &txtSGf, &lblSGf1, &lblSGf2, &optSgUser, &optSgCalc, &txtSGb, &lblSGb1, &lblSGb2,
+             &fraTemp, &txtTf, &lblTf, &optDegF, &optDegC,
+             &fraCompCorrection, &optCompCorrNone, &optCompDensity, &optCompZf, &txtZf, &lblCompCorr,
+             &cboZfDensityUnit, &fraZfCompWarning, &lbl1ZfCompWarning, &lbl2ZfCompWarning,
+             &fraDensity, &txtDensity, &lblDensity, &fraSteam1, &optSaturated, &optSuperheated, &fraSteam2,
+             &optSteamUser, &optSteamTbl, &lblSteamTbl, &cboDensityUnit,
+             &fraPress, &txtPf, &lblPf, &optPgauge, &optPabsolute, &cboPressUnit, &fraGasSG, &txtGasSGb, &Label1,
+             &Label3,
+             &fraOrifice, &fraPipe, &Label5, &cboNomSize, &txtMaskNomSize, &cboPipeIDUnit, &Label6, &cboPipeID,
+             &fraCalcOptions, &txtOptionsFrame, &optCalcFR, &optCalcDP, &optCalcBeta,
+             &fraFlowrate, &txtFlow, &cboFlowUnit, &Label2, &cboTimeUnit, &fraDeltaP, &txtDeltaP, &cboDeltaPunit,
+             &fraPlateThicknessWarning, &lbl1PlateThicknessWarning, &lbl2PlateThicknessWarning,
+             &fraBeta, &txtBeta, &fraOriBoreDiameter, &txtOriBoreDia, &cboOriBoreUnit,
+             &fraFlowType, &txtFlowTypeFrame, &optLiquid, &optSteam, &optGas, &cmdPrint, &cmdExit, &lblMsg,
+             &mnuFile, &mnuOpenCase, &mnuSaveCase, &mnuSaveCaseAs, &mnuRecentCases, &mnuPrint, &mnuSavePdf,
+             &mnuExit, &mnuAbout})
+        controls_[std::size_t(c->id)] = c;
+    for (const ControlDesign& d : frmBorewiseDesign().controls) {
+        kinds_[std::size_t(d.id)] = d.kind;
+        if (Control* c = Find(d.id))
+            ApplyDesign(*c, d);
     }
-    lblMsg.transparent = false;
-    lblMsg.back = Colour::LightGrey;
     fraPlateThicknessWarning.caption = QStringLiteral("Frame1");
-    mnuFile.caption = QStringLiteral("&File");
-    mnuPrint.caption = QStringLiteral("&Print");
-    mnuSavePdf.caption = QStringLiteral("&Save as PDF...");
-    mnuOpenCase.caption = QStringLiteral("&Open Case...");
-    mnuSaveCase.caption = QStringLiteral("&Save Case");
-    mnuSaveCaseAs.caption = QStringLiteral("Save Case &As...");
-    mnuRecentCases.caption = QStringLiteral("Recent Cases");
     mnuRecentCases.enabled = false;
-    mnuExit.caption = QStringLiteral("E&xit");
-    mnuAbout.caption = QStringLiteral("&About");
     optDegF.value = true;
     optPgauge.value = true;
 }
@@ -136,20 +174,20 @@ void frmBorewise::Select(ComboBox& combo, int row)
         return;
     combo.index = row;
     if (row >= 0)
-        Clicked(combo);
+        RunHandler(combo.id);
 }
 
 void frmBorewise::Select(OptionButton& option)
 {
     if (option.value)
         return;
-    const ControlId group = parents_[std::size_t(option.id)];
+    const ControlId group = ParentOf(option.id);
     for (std::size_t i = 0; i < ControlCount; ++i) {
-        if (kinds_[i] == Kind::Option && parents_[i] == group)
+        if (kinds_[i] == Kind::Option && ParentOf(ControlId(i)) == group)
             static_cast<OptionButton*>(controls_[i])->value = false;
     }
     option.value = true;
-    Clicked(option);
+    RunHandler(option.id);
 }
 
 void frmBorewise::SetFocus(ControlId id)
@@ -233,32 +271,39 @@ Control* frmBorewise::Find(ControlId id)
     return std::size_t(id) < ControlCount ? controls_[std::size_t(id)] : nullptr;
 }
 
+Control* frmBorewise::FindKind(ControlId id, Kind kind, Kind alsoKind)
+{
+    Control* c = Find(id);
+    return c && (kinds_[std::size_t(id)] == kind || kinds_[std::size_t(id)] == alsoKind) ? c : nullptr;
+}
+
 TextField* frmBorewise::FindText(ControlId id)
 {
-    return std::size_t(id) < ControlCount && kinds_[std::size_t(id)] == Kind::TextField ? static_cast<TextField*>(Find(id))
-                                                                                : nullptr;
+    return static_cast<TextField*>(FindKind(id, Kind::TextField, Kind::TextField));
 }
 
 ComboBox* frmBorewise::FindCombo(ControlId id)
 {
-    return std::size_t(id) < ControlCount && kinds_[std::size_t(id)] == Kind::Combo ? static_cast<ComboBox*>(Find(id))
-                                                                                 : nullptr;
+    return static_cast<ComboBox*>(FindKind(id, Kind::Combo, Kind::EditableCombo));
 }
 
 OptionButton* frmBorewise::FindOption(ControlId id)
 {
-    return std::size_t(id) < ControlCount && kinds_[std::size_t(id)] == Kind::Option
-               ? static_cast<OptionButton*>(Find(id))
-               : nullptr;
+    return static_cast<OptionButton*>(FindKind(id, Kind::Option, Kind::Option));
 }
 
-Label* frmBorewise::FindLabel(ControlId id) { return FindKind<Label>(*this, id, {Kind::Label}); }
-Frame* frmBorewise::FindFrame(ControlId id) { return FindKind<Frame>(*this, id, {Kind::Frame}); }
-Button* frmBorewise::FindButton(ControlId id) { return FindKind<Button>(*this, id, {Kind::Button, Kind::Menu}); }
+Label* frmBorewise::FindLabel(ControlId id) { return static_cast<Label*>(FindKind(id, Kind::Label, Kind::Label)); }
+
+Frame* frmBorewise::FindFrame(ControlId id) { return static_cast<Frame*>(FindKind(id, Kind::Frame, Kind::Frame)); }
+
+Button* frmBorewise::FindButton(ControlId id)
+{
+    return static_cast<Button*>(FindKind(id, Kind::Button, Kind::Menu));
+}
 
 bool frmBorewise::EffectivelyVisible(ControlId id)
 {
-    for (Control* c = Find(id); c; c = Find(parents_[std::size_t(c->id)])) {
+    for (Control* c = Find(id); c; c = Find(ParentOf(c->id))) {
         if (!c->visible)
             return false;
     }
@@ -267,7 +312,7 @@ bool frmBorewise::EffectivelyVisible(ControlId id)
 
 bool frmBorewise::EffectivelyEnabled(ControlId id)
 {
-    for (Control* c = Find(id); c; c = Find(parents_[std::size_t(c->id)])) {
+    for (Control* c = Find(id); c; c = Find(ParentOf(c->id))) {
         if (!c->enabled)
             return false;
     }
@@ -276,77 +321,26 @@ bool frmBorewise::EffectivelyEnabled(ControlId id)
 
 bool frmBorewise::IsNumericField(ControlId id) const
 {
-    switch (id) {
-    case ControlId::txtFlow: case ControlId::txtDeltaP: case ControlId::txtBeta: case ControlId::txtOriBoreDia:
-    case ControlId::txtSGf: case ControlId::txtSGb: case ControlId::txtDensity: case ControlId::txtZf:
-    case ControlId::txtTf: case ControlId::txtPf: case ControlId::txtGasSGb:
-        return true;
-    default:
-        return false;
-    }
+    const ControlDesign* d = Design(id);
+    return d && d->numeric;
 }
 
 // --- event dispatch
 
-void frmBorewise::TextChanged(TextField& field)
+void frmBorewise::TextChanged(TextField& field) { RunHandler(field.id); }
+
+void frmBorewise::RunHandler(ControlId id)
 {
-    switch (field.id) {
-    case ControlId::txtFlow: txtFlow_Change(); break;
-    case ControlId::txtDeltaP: txtDeltaP_Change(); break;
-    case ControlId::txtBeta: txtBeta_Change(); break;
-    case ControlId::txtOriBoreDia: txtOriBoreDia_Change(); break;
-    case ControlId::txtSGf: txtSGf_Change(); break;
-    case ControlId::txtSGb: txtSGb_Change(); break;
-    case ControlId::txtDensity: txtDensity_Change(); break;
-    case ControlId::txtTf: txtTf_Change(); break;
-    case ControlId::txtPf: txtPf_Change(); break;
-    case ControlId::txtGasSGb: txtGasSGb_Change(); break;
-    case ControlId::txtZf: txtZf_Change(); break;
-    default: break;
+    if (std::size_t(id) < ControlCount) {
+        if (const Handler handler = Handlers()[std::size_t(id)])
+            (this->*handler)();
     }
 }
 
-void frmBorewise::Clicked(ComboBox& combo)
+void frmBorewise::Click(ControlId id)
 {
-    switch (combo.id) {
-    case ControlId::cboFlowUnit: cboFlowUnit_Click(); break;
-    case ControlId::cboTimeUnit: cboTimeUnit_Click(); break;
-    case ControlId::cboDeltaPunit: cboDeltaPunit_Click(); break;
-    case ControlId::cboPressUnit: cboPressUnit_Click(); break;
-    case ControlId::cboDensityUnit: cboDensityUnit_Click(); break;
-    case ControlId::cboZfDensityUnit: cboZfDensityUnit_Click(); break;
-    case ControlId::cboPipeIDUnit: cboPipeIDUnit_Click(); break;
-    case ControlId::cboOriBoreUnit: cboOriBoreUnit_Click(); break;
-    case ControlId::cboNomSize: cboNomSize_Click(); break;
-    case ControlId::cboPipeID: cboPipeID_Click(); break;
-    default: break;
-    }
-}
-
-void frmBorewise::Clicked(OptionButton& option)
-{
-    switch (option.id) {
-    case ControlId::optLiquid: optLiquid_Click(); break;
-    case ControlId::optSteam: optSteam_Click(); break;
-    case ControlId::optGas: optGas_Click(); break;
-    case ControlId::optSgCalc: optSgCalc_Click(); break;
-    case ControlId::optSgUser: optSgUser_Click(); break;
-    case ControlId::optSaturated: optSaturated_Click(); break;
-    case ControlId::optSuperheated: optSuperheated_Click(); break;
-    case ControlId::optSteamTbl: optSteamTbl_Click(); break;
-    case ControlId::optSteamUser: optSteamUser_Click(); break;
-    case ControlId::optDegF: optDegF_Click(); break;
-    case ControlId::optDegC: optDegC_Click(); break;
-    case ControlId::optPgauge: optPgauge_Click(); break;
-    case ControlId::optPabsolute: optPabsolute_Click(); break;
-    case ControlId::optCompCorrNone: optCompCorrNone_Click(); break;
-    case ControlId::optCompDensity: optCompDensity_Click(); break;
-    case ControlId::optCompZf: optCompZf_Click(); break;
-    case ControlId::optCalcFR: optCalcFR_Click(); break;
-    case ControlId::optCalcDP: optCalcDP_Click(); break;
-    case ControlId::optCalcBeta: optCalcBeta_Click(); break;
-    default: break;
-    }
+    if (FindButton(id))
+        RunHandler(id);
 }
 
 void frmBorewise::Recalculate()

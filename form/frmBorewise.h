@@ -62,10 +62,10 @@ public:
     // ask it first, and go on only when it says the case may be discarded.
     CaseFiles* caseFiles = nullptr;
 
-    // The control with this id, or nullptr.
+    // The control with this id, or nullptr; the others also when it is of another kind.
     Control* Find(ControlId id);
     TextField* FindText(ControlId id);
-    ComboBox* FindCombo(ControlId id);
+    ComboBox* FindCombo(ControlId id);  // editable or not
     OptionButton* FindOption(ControlId id);
     Label* FindLabel(ControlId id);
     Frame* FindFrame(ControlId id);
@@ -139,6 +139,11 @@ public:
     // Returns the key to insert, or KeyDropped to drop it.
     int NumericField_KeyPress(TextField& field, int key);
 
+    // The user clicked a button or chose a menu item: runs its _Click.
+    void Click(ControlId id);
+    // A control's change (text fields) or click (the others) handler.
+    using Handler = void (frmBorewise::*)();
+
     void cmdExit_Click();
     void mnuExit_Click();
     // Print while printing is enabled; nothing otherwise (form/frmBorewise_Print.cpp).
@@ -177,7 +182,7 @@ public:
     void TfEnableOn();
     void ToptEnableOn();
 
-    // The eleven numeric entry fields.
+    // The eleven numeric entry fields (ControlDesign::numeric).
     bool IsNumericField(ControlId id) const;
     // The bore text (3 decimals) of a beta on the selected pipe, in the bore unit.
     QString BoreFromBeta(float beta) const;
@@ -187,8 +192,9 @@ private:
     bool AskCustomerLines();
     void OfferPdf(const QList<ReportPage>& pages, QString proposed);
     void TextChanged(TextField& field) override;
-    void Clicked(ComboBox& combo);
-    void Clicked(OptionButton& option);
+    // Runs the change or click handler of the control, if it has one.
+    void RunHandler(ControlId id);
+    Control* FindKind(ControlId id, Kind kind, Kind alsoKind);
     void Recalculate();
     void RecalculateUnlessSuppressed();
     void ModeClick(OptionButton& self);
@@ -216,10 +222,9 @@ private:
     Platform& platform_;
     PrintPlatform& printing_;
     bool activated_ = false;
-    static constexpr std::size_t ControlCount = std::size_t(ControlId::imgTarvellLogo) + 1;
+    static constexpr std::size_t ControlCount = std::size_t(ControlId::End);
     std::array<Control*, ControlCount> controls_{};
-    std::array<ControlId, ControlCount> parents_{};
-    std::array<Kind, ControlCount> kinds_{};
+    std::array<Kind, ControlCount> kinds_{};  // as designed
 };
 
 }  // namespace borewise

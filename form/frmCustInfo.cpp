@@ -8,21 +8,32 @@ namespace borewise {
 
 using namespace Qt::StringLiterals;
 
-const std::vector<CustInfoDesign>& CustInfoDesignTable()
+const FormDesign& frmCustInfoDesign()
 {
-    static const std::vector<CustInfoDesign> table = {
-        {CustInfoId::Frame1, "Frame1", Kind::Frame, false, {360, 360, 8175, 2415}, -1, u""_s, 0, false},
-        {CustInfoId::Label1, "Label1", Kind::Label, true, {120, 360, 855, 255}, -1, u"Customer"_s, 0, true},
-        {CustInfoId::txtCust1, "txtCust1", Kind::TextField, true, {1080, 360, 6855, 285}, 0, u""_s, CustLineLength, false},
-        {CustInfoId::txtCust2, "txtCust2", Kind::TextField, true, {1080, 840, 6855, 285}, 1, u""_s, CustLineLength, false},
-        {CustInfoId::Label2, "Label2", Kind::Label, true, {240, 1560, 735, 255}, -1, u"Tag"_s, 0, true},
-        {CustInfoId::txtTag, "txtTag", Kind::TextField, true, {1080, 1560, 6855, 285}, 2, u""_s, CustLineLength, false},
-        {CustInfoId::cmdPrint, "cmdPrint", Kind::Button, false, {6600, 3000, 1935, 375}, 3, u"Print"_s, 0, false},
-        {CustInfoId::cmdClear, "cmdClear", Kind::Button, false, {3480, 3000, 1935, 375}, 4, u"Clear"_s, 0, false},
-        {CustInfoId::cmdCancel, "cmdCancel", Kind::Button, false, {360, 3000, 1935, 375}, 5, u"Cancel"_s, 0, false},
+    const auto control = [](const char* name, Kind kind, const char* parent, Rect geometry, int tabIndex,
+                            const QString& caption, int maxLength = 0, Align align = Align::Left) {
+        return ControlDesign{.id = ControlId::None, .name = name, .kind = kind, .parent = parent,
+                             .geometry = geometry, .tabIndex = tabIndex, .caption = caption,
+                             .maxLength = maxLength, .transparent = true, .border = Border::None,
+                             .align = align};
     };
-    return table;
+    static const FormDesign design{
+        "frmCustInfo", CustInfoTitle, CustInfoWidth, CustInfoHeight, CustInfoBack, false, false,
+        {
+            control("Frame1", Kind::Frame, "", {360, 360, 8175, 2415}, -1, u""_s),
+            control("Label1", Kind::Label, "Frame1", {120, 360, 855, 255}, -1, u"Customer"_s, 0, Align::Right),
+            control("txtCust1", Kind::TextField, "Frame1", {1080, 360, 6855, 285}, 0, u""_s, CustLineLength),
+            control("txtCust2", Kind::TextField, "Frame1", {1080, 840, 6855, 285}, 1, u""_s, CustLineLength),
+            control("Label2", Kind::Label, "Frame1", {240, 1560, 735, 255}, -1, u"Tag"_s, 0, Align::Right),
+            control("txtTag", Kind::TextField, "Frame1", {1080, 1560, 6855, 285}, 2, u""_s, CustLineLength),
+            control("cmdPrint", Kind::Button, "", {6600, 3000, 1935, 375}, 3, u"Print"_s),
+            control("cmdClear", Kind::Button, "", {3480, 3000, 1935, 375}, 4, u"Clear"_s),
+            control("cmdCancel", Kind::Button, "", {360, 3000, 1935, 375}, 5, u"Cancel"_s),
+        }};
+    return design;
 }
+
+const std::vector<ControlDesign>& CustInfoDesignTable() { return frmCustInfoDesign().controls; }
 
 frmCustInfo::frmCustInfo(CalculatorState& state) : state_(state)
 {
@@ -30,13 +41,35 @@ frmCustInfo::frmCustInfo(CalculatorState& state) : state_(state)
         field->maxLength = CustLineLength;
 }
 
-TextField& frmCustInfo::Field(CustInfoId id)
+TextField* frmCustInfo::Field(QStringView name)
 {
-    switch (id) {
-    case CustInfoId::txtCust2: return txtCust2;
-    case CustInfoId::txtTag: return txtTag;
-    default: return txtCust1;
-    }
+    if (name == u"txtCust1")
+        return &txtCust1;
+    if (name == u"txtCust2")
+        return &txtCust2;
+    if (name == u"txtTag")
+        return &txtTag;
+    return nullptr;
+}
+
+void frmCustInfo::Click(QStringView name)
+{
+    if (name == u"cmdPrint")
+        cmdPrint_Click();
+    else if (name == u"cmdClear")
+        cmdClear_Click();
+    else if (name == u"cmdCancel")
+        cmdCancel_Click();
+}
+
+void frmCustInfo::GotFocus(QStringView name)
+{
+    if (name == u"txtCust1")
+        txtCust1_GotFocus();
+    else if (name == u"txtCust2")
+        txtCust2_GotFocus();
+    else if (name == u"txtTag")
+        txtTag_GotFocus();
 }
 
 void frmCustInfo::Form_Load()

@@ -5,7 +5,7 @@
 // Each showing is a fresh dialog; only those variables outlive it.
 
 #include "core/CalculatorState.h"
-#include "form/Layout.h"
+#include "form/Design.h"
 
 #include <QString>
 
@@ -13,22 +13,9 @@
 
 namespace borewise {
 
-enum class CustInfoId : std::uint8_t { Frame1, Label1, txtCust1, txtCust2, Label2, txtTag, cmdPrint, cmdClear, cmdCancel };
-
-struct CustInfoDesign {
-    CustInfoId id;
-    const char* name;    // the control's objectName
-    Kind kind;
-    bool inFrame;        // on Frame1, else on the dialog itself
-    Rect geometry;       // 1/1440 inch, relative to the container
-    int tabIndex;        // -1: takes no focus
-    QString caption;
-    int maxLength;
-    bool rightAligned;
-};
-
-// Every control of the dialog, in design order.
-const std::vector<CustInfoDesign>& CustInfoDesignTable();
+// The dialog as designed, and its controls in design order.
+const FormDesign& frmCustInfoDesign();
+const std::vector<ControlDesign>& CustInfoDesignTable();
 
 // The dialog's client area (1/1440 inch) and its background, grey (128, 128, 128); the panel
 // Frame1 has the default face colour.
@@ -46,7 +33,12 @@ public:
     // Set when the dialog has closed (Print, Cancel or the close box).
     bool unloaded = false;
 
-    TextField& Field(CustInfoId id);
+    // The field `name`, or nullptr.
+    TextField* Field(QStringView name);
+    // The button `name` was clicked: runs its _Click.
+    void Click(QStringView name);
+    // The field `name` got the focus: runs its _GotFocus.
+    void GotFocus(QStringView name);
 
     // Fields show the lines of the last confirmed print; the outcome is preset to "do not print".
     void Form_Load();

@@ -2,8 +2,9 @@
 
 #include "core/Platform.h"
 #include "form/DialogLayout.h"
-#include "ui/DialogBuilder.h"
+#include "ui/WindowBuilder.h"
 
+#include <QLabel>
 #include <QPushButton>
 
 namespace borewise::ui {
@@ -13,17 +14,15 @@ AboutBoxView::AboutBoxView(AboutBox& form, Platform& platform, QWidget* parent)
                           Qt::WindowCloseButtonHint),
       form_(form)
 {
-    const DialogDesign& design = AboutBoxDesign();
-    const QHash<QString, QWidget*> controls = BuildDialog(*this, design);
-    setWindowTitle(design.caption);
+    const BuiltWindow built = BuildWindow(*this, AboutBoxDesign());
     setModal(true);
 
     form_.Form_Load();
     for (const AboutLine& line : AboutLines()) {
-        if (auto* label = qobject_cast<QLabel*>(controls.value(QString::fromLatin1(line.label))))
+        if (auto* label = qobject_cast<QLabel*>(built.Widget(line.label)))
             label->setText(form_.Caption(label->objectName()));
     }
-    if (auto* ok = qobject_cast<QPushButton*>(controls.value(QStringLiteral("cmdExit")))) {
+    if (auto* ok = qobject_cast<QPushButton*>(built.Widget("cmdExit"))) {
         ok->setDefault(true);
         connect(ok, &QPushButton::clicked, this, [this] {
             form_.cmdExit_Click();

@@ -1,15 +1,16 @@
 #pragma once
-// The dialog font of the design is not found on a Debian machine; a metric-close substitute
-// from fonts-liberation stands in for it, at the designed sizes.
+// The fonts of the design are not found on a Debian machine; a metric-close substitute from
+// fonts-liberation stands in for them, at the designed sizes.
 
 #include <QFont>
 
 namespace borewise::ui {
 
-// Maps the design's dialog font to its substitute; call once after the application starts.
+// Maps the design's fonts to their substitute and makes the dialog font the application's;
+// call once after the application starts.
 void InstallDialogFont();
 
-// The dialog font at `points`, bold or not.
-QFont DialogFontAt(double points, bool bold);
+// A font of the design (nullptr: the dialog font), with its substitute mapped.
+QFont DesignFont(const char* family, double points, bool bold, bool italic = false);
 
 }  // namespace borewise::ui

@@ -9,6 +9,7 @@
 
 #include "core/CalculatorState.h"
 #include "form/Layout.h"
+#include "ui/WindowBuilder.h"
 
 #include <QImage>
 #include <QMainWindow>
@@ -18,7 +19,6 @@
 
 class QAction;
 class QLabel;
-class QTabWidget;
 
 namespace borewise {
 class frmBorewise;
@@ -65,15 +65,10 @@ private:
         int shownSelStart = -1, shownSelLength = -1;
     };
 
-    void CreateWidgets();
-    void CreateMenus();
+    void WireEvents(const BuiltWindow& built);
     void CreateRecentCases();
     // The window title names the open case file, with the modified marker.
     void ShowCaseTitle();
-    QWidget* CreateWidget(const ControlDesign& d, QWidget* parent);
-    QWidget* Container(ControlId parent) const;
-    void SetTabOrder();
-    void WireEvents();
 
     // Runs a model entry point for a user action, then refreshes; ignored while another runs
     // (a modal box opened by a handler lets focus changes through).
@@ -87,12 +82,10 @@ private:
     void RefreshSelection(Entry& e, bool force);
     void AnnounceMessage(const QString& text);
 
-    static constexpr std::size_t Count = std::size_t(ControlId::imgTarvellLogo) + 1;
+    static constexpr std::size_t Count = std::size_t(ControlId::End);
 
     frmBorewise& form_;
     std::array<Entry, Count> entries_{};
-    QTabWidget* tab_ = nullptr;
-    QWidget* page_ = nullptr;
     QImage logo_;
     bool busy_ = false;
     bool refreshing_ = false;

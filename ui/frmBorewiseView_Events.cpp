@@ -30,7 +30,7 @@ void ReadSelection(const QLineEdit* edit, int& start, int& length)
 }
 }  // namespace
 
-void frmBorewiseView::WireEvents()
+void frmBorewiseView::WireEvents(const BuiltWindow& built)
 {
     for (Entry& e : entries_) {
         if (!e.design)
@@ -74,29 +74,9 @@ void frmBorewiseView::WireEvents()
         } else if (OptionButton* option = form_.FindOption(id)) {
             connect(static_cast<QAbstractButton*>(e.widget), &QAbstractButton::clicked, this,
                     [this, option] { Run([this, option] { form_.Select(*option); }); });
-        } else if (id == ControlId::cmdPrint) {
-            connect(static_cast<QAbstractButton*>(e.widget), &QAbstractButton::clicked, this,
-                    [this] { Run([this] { form_.cmdPrint_Click(); }); });
-        } else if (id == ControlId::cmdExit) {
-            connect(static_cast<QAbstractButton*>(e.widget), &QAbstractButton::clicked, this,
-                    [this] { Run([this] { form_.cmdExit_Click(); }); });
-        } else if (e.action && id != ControlId::mnuFile && id != ControlId::mnuRecentCases) {
-            connect(e.action, &QAction::triggered, this, [this, id] {
-                Run([this, id] {
-                    switch (id) {
-                    case ControlId::mnuPrint: form_.mnuPrint_Click(); break;
-                    case ControlId::mnuSavePdf: form_.mnuSavePdf_Click(); break;
-                    case ControlId::mnuExit: form_.mnuExit_Click(); break;
-                    case ControlId::mnuAbout: form_.mnuAbout_Click(); break;
-                    case ControlId::mnuOpenCase: form_.mnuOpenCase_Click(); break;
-                    case ControlId::mnuSaveCase: form_.mnuSaveCase_Click(); break;
-                    case ControlId::mnuSaveCaseAs: form_.mnuSaveCaseAs_Click(); break;
-                    default: break;
-                    }
-                });
-            });
         }
     }
+    OnClicks(built, this, [this](const ControlDesign& d) { Run([this, id = d.id] { form_.Click(id); }); });
     focusWatch_ = connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { FocusChanged(now); });
 }
 

@@ -23,20 +23,10 @@ namespace borewise::ui {
 
 namespace {
 
-QColor ColourOf(Colour colour, QPalette::ColorRole systemRole)
-{
-    if (colour == Colour::Window)
-        return QApplication::palette().color(QPalette::Base);
-    if (colour == Colour::Face)
-        return QApplication::palette().color(systemRole);
-    const Rgb rgb = ToRgb(colour);
-    return QColor(rgb.r, rgb.g, rgb.b);
-}
-
 // Paints the widget's background in `role` with the colour, filling it when `fill`.
 void SetBack(QWidget* w, QPalette::ColorRole role, Colour colour, bool fill)
 {
-    const QColor want = ColourOf(colour, role == QPalette::Base ? QPalette::Base : QPalette::Window);
+    const QColor want = ToQColor(colour, role == QPalette::Base ? QPalette::Base : QPalette::Window);
     if (w->palette().color(role) != want) {
         QPalette p = w->palette();
         p.setColor(role, want);

@@ -10,7 +10,6 @@
 #include <map>
 
 class QLineEdit;
-class QPushButton;
 
 namespace borewise::ui {
 
@@ -19,7 +18,8 @@ class frmCustInfoDialog : public QDialog {
 public:
     frmCustInfoDialog(frmCustInfo& model, QWidget* owner);
 
-    QLineEdit* Field(CustInfoId id) const;
+    // The field `name`, or nullptr.
+    QLineEdit* Field(const char* name) const;
 
     // The close box and Escape both come here.
     void reject() override;
@@ -33,7 +33,7 @@ private:
     void Show();
 
     frmCustInfo& model_;
-    std::map<CustInfoId, QLineEdit*> fields_;
+    std::map<QLineEdit*, TextField*> fields_;
 };
 
 }  // namespace borewise::ui

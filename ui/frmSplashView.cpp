@@ -2,8 +2,9 @@
 
 #include "form/DialogLayout.h"
 #include "form/Pictures.h"
-#include "ui/DialogBuilder.h"
+#include "ui/WindowBuilder.h"
 
+#include <QLabel>
 #include <QPainter>
 
 namespace borewise::ui {
@@ -11,7 +12,7 @@ namespace borewise::ui {
 frmSplashView::frmSplashView(frmSplash& form, Platform& platform, PictureNotices& notices)
     : QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint), form_(form), platform_(platform), notices_(notices)
 {
-    BuildDialog(*this, SplashDesign());
+    BuildWindow(*this, SplashDesign());
     // The name for window lists and tools; the window itself has no title bar.
     setWindowTitle(QStringLiteral("Borewise"));
     const QSize screen = platform_.ScreenSize();

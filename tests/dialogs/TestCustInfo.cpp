@@ -143,14 +143,14 @@ void TestCustInfo::design()
     // Tab order: the three fields, then Print before Clear and Cancel.
     QStringList byTab;
     for (int tab = 0; tab < 6; ++tab)
-        for (const CustInfoDesign& d : CustInfoDesignTable())
+        for (const ControlDesign& d : CustInfoDesignTable())
             if (d.tabIndex == tab)
                 byTab << QString::fromLatin1(d.name);
     QCOMPARE(byTab, (QStringList{u"txtCust1"_s, u"txtCust2"_s, u"txtTag"_s, u"cmdPrint"_s, u"cmdClear"_s,
                                  u"cmdCancel"_s}));
     // Every control fits inside its container.
-    for (const CustInfoDesign& d : CustInfoDesignTable()) {
-        const Rect outer = d.inFrame ? CustInfoDesignTable().front().geometry : Rect{0, 0, CustInfoWidth, CustInfoHeight};
+    for (const ControlDesign& d : CustInfoDesignTable()) {
+        const Rect outer = *d.parent ? CustInfoDesignTable().front().geometry : Rect{0, 0, CustInfoWidth, CustInfoHeight};
         QVERIFY2(d.geometry.left + d.geometry.width <= outer.width && d.geometry.top + d.geometry.height <= outer.height,
                  d.name);
     }

@@ -202,10 +202,10 @@ void TestDialogModels::aboutBoxLines()
     QCOMPARE(breaks, 4);
     // Every line sits in Frame1 at the same left edge and width, below the frame's top and
     // above its bottom.
-    const DialogControlDesign* frame = FindControl(AboutBoxDesign(), u"Frame1");
+    const ControlDesign* frame = FindControl(AboutBoxDesign(), u"Frame1");
     QVERIFY(frame);
     for (const AboutLine& line : lines) {
-        const DialogControlDesign* label = FindControl(AboutBoxDesign(), QString::fromLatin1(line.label));
+        const ControlDesign* label = FindControl(AboutBoxDesign(), QString::fromLatin1(line.label));
         QVERIFY2(label && QByteArray(label->parent) == "Frame1", line.label);
         QCOMPARE(label->geometry.left, 360);
         QCOMPARE(label->geometry.width, 7695);

@@ -230,9 +230,9 @@ void TestFormEntryPoints::windowDesign()
     QVERIFY(logo && logo->kind == Kind::Image);
     QCOMPARE(logo->geometry.height, 375);
     QCOMPARE(AnyDesign(ControlId::mnuPrint)->shortcut, u"Ctrl+P"_s);
-    QCOMPARE(AnyDesign(ControlId::mnuPrint)->parent, ControlId::mnuFile);
+    QCOMPARE(ParentOf(ControlId::mnuPrint), ControlId::mnuFile);
     QCOMPARE(AnyDesign(ControlId::mnuExit)->caption, u"E&xit"_s);
-    QCOMPARE(AnyDesign(ControlId::mnuAbout)->parent, ControlId::None);
+    QCOMPARE(ParentOf(ControlId::mnuAbout), ControlId::None);
     QCOMPARE(AnyDesign(ControlId::txtFlow), Design(ControlId::txtFlow));
 
     QCOMPARE(Design(ControlId::Label5)->align, Align::Right);

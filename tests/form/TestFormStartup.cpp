@@ -45,8 +45,8 @@ void TestFormStartup::designTable()
 
         // Each control starts inside its container and ends inside it on the right; at the
         // bottom a label may overhang, as lblSteamTbl does in its borderless frame.
-        const ControlDesign* parent = Design(d.parent);
-        QVERIFY2(parent || d.parent == ControlId::tabOrifice, d.name);
+        const ControlDesign* parent = Design(ParentOf(d.id));
+        QVERIFY2(parent || ParentOf(d.id) == ControlId::tabOrifice, d.name);
         const Rect box = parent ? parent->geometry : TabPage;
         if (parent)
             QVERIFY2(parent->kind == Kind::Frame, d.name);

@@ -113,7 +113,7 @@ void TestPrintView::dialogDesign()
     QCOMPARE(d.dialog->windowTitle(), u"Tarvell Borewise"_s);
     QCOMPARE(d.dialog->size(), QSize(ui::ToPixels(8895), ui::ToPixels(3660)));
     QCOMPARE(d.dialog->palette().color(QPalette::Window), QColor(128, 128, 128));
-    for (const CustInfoDesign& c : CustInfoDesignTable()) {
+    for (const ControlDesign& c : CustInfoDesignTable()) {
         QWidget* w = d.dialog->findChild<QWidget*>(QString::fromLatin1(c.name));
         QVERIFY2(w, c.name);
         QCOMPARE(w->geometry(), ui::ToPixels(c.geometry));

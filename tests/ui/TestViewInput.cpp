@@ -362,7 +362,7 @@ void TestViewInput::tabOrder()
     // within the group).
     const auto groupHasSelection = [&w](ControlId parent) {
         for (const ControlDesign& d : DesignTable()) {
-            if (d.parent == parent && w.form.FindOption(d.id) && w.form.FindOption(d.id)->value)
+            if (ParentOf(d.id) == parent && w.form.FindOption(d.id) && w.form.FindOption(d.id)->value)
                 return true;
         }
         return false;
@@ -377,7 +377,7 @@ void TestViewInput::tabOrder()
     for (const ControlDesign* d : order) {
         const TextField* t = w.form.FindText(d->id);
         const OptionButton* o = w.form.FindOption(d->id);
-        if (o && !o->value && groupHasSelection(d->parent))
+        if (o && !o->value && groupHasSelection(ParentOf(d->id)))
             continue;
         if (w.form.EffectivelyVisible(d->id) && w.form.EffectivelyEnabled(d->id) && (!t || t->tabStop))
             expected << QString::fromLatin1(d->name);
