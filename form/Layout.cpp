@@ -4,8 +4,10 @@ namespace borewise {
 
 using namespace Qt::StringLiterals;
 
-// Every control on the tab page, in design order, before the borders, alignments and decoration
-// marks (form/Layout_Window.cpp adds them).
+// Every control on the tab page, in design order. Frames without a border: the orifice panel,
+// the two steam option groups and the two yellow warnings. Decorations: the silver panels
+// behind the two option groups, and the blank cover over the nominal size text, borderless so
+// that it looks like the empty text part of the drop-down beneath.
 std::vector<ControlDesign> PageControls()
 {
     return {
@@ -30,16 +32,16 @@ std::vector<ControlDesign> PageControls()
         {ControlId::txtZf, "txtZf", Kind::TextField, "fraCompCorrection", {1320, 360, 975, 315}, 10, u""_s, 9, true, false, false, Colour::Window, u""_s},
         {ControlId::lblCompCorr, "lblCompCorr", Kind::Label, "fraCompCorrection", {2400, 315, 735, 450}, -1, u"Operating Density"_s, 0, false, false, true, Colour::Face, u""_s},
         {ControlId::cboZfDensityUnit, "cboZfDensityUnit", Kind::EditableCombo, "fraCompCorrection", {3360, 360, 2175, 315}, 11, u""_s, 0, false, false, false, Colour::Face, u""_s},
-        {ControlId::fraZfCompWarning, "fraZfCompWarning", Kind::Frame, "fraCompCorrection", {1200, 270, 4335, 615}, -1, u""_s, 0, false, false, false, Colour::Yellow, u""_s},
+        {ControlId::fraZfCompWarning, "fraZfCompWarning", Kind::Frame, "fraCompCorrection", {1200, 270, 4335, 615}, -1, u""_s, 0, false, false, false, Colour::Yellow, u""_s, Border::None},
         {ControlId::lbl1ZfCompWarning, "lbl1ZfCompWarning", Kind::Label, "fraZfCompWarning", {120, 60, 4095, 255}, -1, u"At this pressure, no compressibility correction"_s, 0, false, true, true, Colour::Face, u""_s},
         {ControlId::lbl2ZfCompWarning, "lbl2ZfCompWarning", Kind::Label, "fraZfCompWarning", {120, 300, 4095, 255}, -1, u"may result in erroneous computations."_s, 0, false, true, true, Colour::Face, u""_s},
         {ControlId::fraDensity, "fraDensity", Kind::Frame, "tabOrifice", {120, 1320, 9015, 975}, -1, u"Density"_s, 0, false, false, false, Colour::Face, u""_s},
         {ControlId::txtDensity, "txtDensity", Kind::TextField, "fraDensity", {360, 360, 975, 315}, 12, u""_s, 9, true, false, false, Colour::Window, u""_s},
         {ControlId::lblDensity, "lblDensity", Kind::Label, "fraDensity", {1440, 315, 735, 450}, -1, u"Operating Density"_s, 0, false, false, true, Colour::Face, u""_s},
-        {ControlId::fraSteam1, "fraSteam1", Kind::Frame, "fraDensity", {2640, 120, 1575, 675}, -1, u""_s, 0, false, false, false, Colour::Face, u""_s},
+        {ControlId::fraSteam1, "fraSteam1", Kind::Frame, "fraDensity", {2640, 120, 1575, 675}, -1, u""_s, 0, false, false, false, Colour::Face, u""_s, Border::None},
         {ControlId::optSaturated, "optSaturated", Kind::Option, "fraSteam1", {0, 150, 1215, 195}, 13, u"Saturated"_s, 0, false, false, false, Colour::Face, u""_s},
         {ControlId::optSuperheated, "optSuperheated", Kind::Option, "fraSteam1", {0, 400, 1455, 195}, 14, u"Superheated"_s, 0, false, false, false, Colour::Face, u""_s},
-        {ControlId::fraSteam2, "fraSteam2", Kind::Frame, "fraDensity", {4080, 120, 2055, 800}, -1, u""_s, 0, false, false, false, Colour::Face, u""_s},
+        {ControlId::fraSteam2, "fraSteam2", Kind::Frame, "fraDensity", {4080, 120, 2055, 800}, -1, u""_s, 0, false, false, false, Colour::Face, u""_s, Border::None},
         {ControlId::optSteamUser, "optSteamUser", Kind::Option, "fraSteam2", {120, 120, 1455, 255}, 15, u"User Entered"_s, 0, false, false, false, Colour::Face, u""_s},
         {ControlId::optSteamTbl, "optSteamTbl", Kind::Option, "fraSteam2", {120, 400, 1935, 195}, 16, u"From ASME Table"_s, 0, false, false, false, Colour::Face, u""_s},
         {ControlId::lblSteamTbl, "lblSteamTbl", Kind::Label, "fraSteam2", {360, 600, 1575, 255}, -1, u"(Op.Press. based)"_s, 0, false, false, true, Colour::Face, u""_s},
@@ -54,16 +56,16 @@ std::vector<ControlDesign> PageControls()
         {ControlId::txtGasSGb, "txtGasSGb", Kind::TextField, "fraGasSG", {360, 420, 975, 315}, 22, u""_s, 9, true, false, false, Colour::Window, u""_s},
         {ControlId::Label1, "Label1", Kind::Label, "fraGasSG", {1440, 315, 615, 255}, -1, u"Base "_s, 0, false, false, true, Colour::Face, u""_s},
         {ControlId::Label3, "Label3", Kind::Label, "fraGasSG", {1440, 495, 735, 480}, -1, u"Specific Gravity"_s, 0, false, false, true, Colour::Face, u""_s},
-        {ControlId::fraOrifice, "fraOrifice", Kind::Frame, "tabOrifice", {120, 2250, 9015, 3680}, -1, u""_s, 0, false, false, false, Colour::Face, u""_s},
+        {ControlId::fraOrifice, "fraOrifice", Kind::Frame, "tabOrifice", {120, 2250, 9015, 3680}, -1, u""_s, 0, false, false, false, Colour::Face, u""_s, Border::None},
         {ControlId::fraPipe, "fraPipe", Kind::Frame, "fraOrifice", {0, 120, 7455, 735}, -1, u"Pipe"_s, 0, false, false, false, Colour::Face, u""_s},
-        {ControlId::Label5, "Label5", Kind::Label, "fraPipe", {0, 240, 735, 375}, -1, u"   Nominal Size"_s, 0, false, false, true, Colour::Face, u""_s},
+        {ControlId::Label5, "Label5", Kind::Label, "fraPipe", {0, 240, 735, 375}, -1, u"   Nominal Size"_s, 0, false, false, true, Colour::Face, u""_s, Border::Standard, Align::Right},
         {ControlId::cboNomSize, "cboNomSize", Kind::Combo, "fraPipe", {840, 300, 975, 315}, 23, u""_s, 0, false, false, false, Colour::Face, u""_s},
-        {ControlId::txtMaskNomSize, "txtMaskNomSize", Kind::TextField, "fraPipe", {900, 360, 645, 225}, -1, u""_s, 0, false, false, false, Colour::Window, u""_s},
+        {ControlId::txtMaskNomSize, "txtMaskNomSize", Kind::TextField, "fraPipe", {900, 360, 645, 225}, -1, u""_s, 0, false, false, false, Colour::Window, u""_s, Border::None, Align::Left, true},
         {ControlId::cboPipeIDUnit, "cboPipeIDUnit", Kind::Combo, "fraPipe", {1920, 300, 1215, 315}, 24, u""_s, 0, false, false, false, Colour::Face, u""_s},
-        {ControlId::Label6, "Label6", Kind::Label, "fraPipe", {3060, 240, 495, 375}, -1, u"    Pipe ID"_s, 0, false, false, true, Colour::Face, u""_s},
+        {ControlId::Label6, "Label6", Kind::Label, "fraPipe", {3060, 240, 495, 375}, -1, u"    Pipe ID"_s, 0, false, false, true, Colour::Face, u""_s, Border::Standard, Align::Right},
         {ControlId::cboPipeID, "cboPipeID", Kind::Combo, "fraPipe", {3660, 300, 3675, 315}, 25, u""_s, 0, false, false, false, Colour::Face, u""_s},
         {ControlId::fraCalcOptions, "fraCalcOptions", Kind::Frame, "fraOrifice", {0, 840, 1520, 2415}, -1, u"Options"_s, 0, false, false, false, Colour::Face, u""_s},
-        {ControlId::txtOptionsFrame, "txtOptionsFrame", Kind::TextField, "fraCalcOptions", {60, 240, 1400, 2055}, -1, u""_s, 0, false, false, false, Colour::Silver, u""_s},
+        {ControlId::txtOptionsFrame, "txtOptionsFrame", Kind::TextField, "fraCalcOptions", {60, 240, 1400, 2055}, -1, u""_s, 0, false, false, false, Colour::Silver, u""_s, Border::Standard, Align::Left, true},
         {ControlId::optCalcFR, "optCalcFR", Kind::Option, "fraCalcOptions", {100, 300, 1335, 375}, 26, u"Calculate  Flow Rate"_s, 0, false, false, false, Colour::Silver, u""_s},
         {ControlId::optCalcDP, "optCalcDP", Kind::Option, "fraCalcOptions", {100, 1020, 1335, 615}, 27, u"Calculate Differential Pressure"_s, 0, false, false, false, Colour::Silver, u""_s},
         {ControlId::optCalcBeta, "optCalcBeta", Kind::Option, "fraCalcOptions", {100, 1870, 1335, 375}, 28, u"Calculate  Beta Ratio"_s, 0, false, false, false, Colour::Silver, u""_s},
@@ -75,7 +77,7 @@ std::vector<ControlDesign> PageControls()
         {ControlId::fraDeltaP, "fraDeltaP", Kind::Frame, "fraOrifice", {1560, 1680, 5895, 735}, -1, u"Differential Pressure"_s, 0, false, false, false, Colour::Face, u""_s},
         {ControlId::txtDeltaP, "txtDeltaP", Kind::TextField, "fraDeltaP", {120, 300, 1095, 315}, 32, u""_s, 9, true, false, false, Colour::Window, u""_s},
         {ControlId::cboDeltaPunit, "cboDeltaPunit", Kind::Combo, "fraDeltaP", {1440, 300, 1935, 315}, 33, u""_s, 0, false, false, false, Colour::Face, u""_s},
-        {ControlId::fraPlateThicknessWarning, "fraPlateThicknessWarning", Kind::Frame, "fraDeltaP", {3450, 150, 2355, 525}, -1, u""_s, 0, false, false, false, Colour::Yellow, u""_s},
+        {ControlId::fraPlateThicknessWarning, "fraPlateThicknessWarning", Kind::Frame, "fraDeltaP", {3450, 150, 2355, 525}, -1, u""_s, 0, false, false, false, Colour::Yellow, u""_s, Border::None},
         {ControlId::lbl1PlateThicknessWarning, "lbl1PlateThicknessWarning", Kind::Label, "fraPlateThicknessWarning", {120, 60, 2175, 255}, -1, u"Orifice plate deflection"_s, 0, false, true, true, Colour::Face, u""_s},
         {ControlId::lbl2PlateThicknessWarning, "lbl2PlateThicknessWarning", Kind::Label, "fraPlateThicknessWarning", {120, 270, 1695, 255}, -1, u"should be checked."_s, 0, false, true, true, Colour::Face, u""_s},
         {ControlId::fraBeta, "fraBeta", Kind::Frame, "fraOrifice", {1560, 2520, 1455, 735}, -1, u"Beta Ratio"_s, 0, false, false, false, Colour::Face, u""_s},
@@ -84,7 +86,7 @@ std::vector<ControlDesign> PageControls()
         {ControlId::txtOriBoreDia, "txtOriBoreDia", Kind::TextField, "fraOriBoreDiameter", {600, 300, 1095, 315}, 35, u""_s, 9, true, false, false, Colour::Window, u""_s},
         {ControlId::cboOriBoreUnit, "cboOriBoreUnit", Kind::Combo, "fraOriBoreDiameter", {2040, 300, 2295, 315}, 36, u""_s, 0, false, false, false, Colour::Face, u""_s},
         {ControlId::fraFlowType, "fraFlowType", Kind::Frame, "fraOrifice", {7680, 120, 1335, 2415}, -1, u"Flow Type"_s, 0, false, false, false, Colour::Face, u""_s},
-        {ControlId::txtFlowTypeFrame, "txtFlowTypeFrame", Kind::TextField, "fraFlowType", {60, 240, 1215, 2055}, -1, u""_s, 0, false, false, false, Colour::Silver, u""_s},
+        {ControlId::txtFlowTypeFrame, "txtFlowTypeFrame", Kind::TextField, "fraFlowType", {60, 240, 1215, 2055}, -1, u""_s, 0, false, false, false, Colour::Silver, u""_s, Border::Standard, Align::Left, true},
         {ControlId::optLiquid, "optLiquid", Kind::Option, "fraFlowType", {100, 360, 1150, 495}, 37, u"Liquid"_s, 0, false, false, false, Colour::Silver, u""_s},
         {ControlId::optSteam, "optSteam", Kind::Option, "fraFlowType", {100, 1020, 1150, 495}, 38, u"Steam"_s, 0, false, false, false, Colour::Silver, u""_s},
         {ControlId::optGas, "optGas", Kind::Option, "fraFlowType", {100, 1680, 1150, 495}, 39, u"Air - Gas"_s, 0, false, false, false, Colour::Silver, u""_s},

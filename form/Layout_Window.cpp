@@ -10,41 +10,6 @@ std::vector<ControlDesign> PageControls();  // form/Layout.cpp
 
 namespace {
 
-std::vector<ControlDesign> WithFaceDetails(std::vector<ControlDesign> table)
-{
-    for (ControlDesign& d : table) {
-        switch (d.id) {
-        // Frames without a border: the orifice panel, the two steam option groups and the two
-        // yellow warnings.
-        case ControlId::fraOrifice:
-        case ControlId::fraSteam1:
-        case ControlId::fraSteam2:
-        case ControlId::fraZfCompWarning:
-        case ControlId::fraPlateThicknessWarning:
-            d.border = Border::None;
-            break;
-        // The silver panels behind the two option groups.
-        case ControlId::txtOptionsFrame:
-        case ControlId::txtFlowTypeFrame:
-            d.decoration = true;
-            break;
-        // The blank cover over the nominal size text: borderless, so that it looks like the
-        // empty text part of the drop-down beneath.
-        case ControlId::txtMaskNomSize:
-            d.decoration = true;
-            d.border = Border::None;
-            break;
-        case ControlId::Label5:
-        case ControlId::Label6:
-            d.align = Align::Right;
-            break;
-        default:
-            break;
-        }
-    }
-    return table;
-}
-
 // The window's own controls: the tab control, the logo and the menus.
 std::vector<ControlDesign> WindowControls()
 {
@@ -103,7 +68,7 @@ const FormDesign& frmBorewiseDesign()
 {
     static const FormDesign design = [] {
         FormDesign d{"frmBorewise", FormCaption, FormWidth, FormHeight, std::nullopt, false, true, WindowControls()};
-        const std::vector<ControlDesign> page = WithFaceDetails(PageControls());
+        const std::vector<ControlDesign> page = PageControls();
         d.controls.insert(d.controls.end(), page.begin(), page.end());
         return d;
     }();

@@ -171,9 +171,9 @@ inline QString Difference(ShownWindow& w)
                 return name + u" colour"_s;
         }
     }
-    for (ControlId id : {ControlId::mnuPrint, ControlId::mnuExit, ControlId::mnuAbout}) {
-        if (w.view->Action(id)->isEnabled() != w.form.FindButton(id)->enabled)
-            return QString::fromLatin1(AnyDesign(id)->name) + u" enabled"_s;
+    for (const ControlDesign& d : WindowDesign()) {
+        if (d.kind == Kind::Menu && w.view->Action(d.id)->isEnabled() != w.form.FindButton(d.id)->enabled)
+            return QString::fromLatin1(d.name) + u" enabled"_s;
     }
     return QString();
 }
