@@ -28,7 +28,7 @@ struct ControlDesign {
     const char* parent;  // the container's name; "" for the window itself
     Rect geometry;
     int tabIndex = -1;   // -1: takes no focus
-    QString caption;     // the picture file of an image
+    QString caption = {};  // the picture file of an image
     int maxLength = 0;   // typing limit of a text field; 0: none
     // A numeric entry field: its keys pass the window model's key filter, which also holds
     // the typing limit.
