@@ -577,10 +577,11 @@ bool CaseDocument::Save()
 
 bool CaseDocument::SaveAs()
 {
+    // A new file is named after the tag, without the characters that would make it a path.
+    QString name = form_.CustTag.simplified();
+    name.replace(u'/', u'-').replace(u'\\', u'-');
     const QString suggested = !path_.isEmpty() ? path_
-                              : QDir(QDir::homePath()).filePath(
-                                    (form_.CustTag.trimmed().isEmpty() ? u"case"_s : form_.CustTag.trimmed())
-                                    + u".csv"_s);
+                              : QDir(QDir::homePath()).filePath((name.isEmpty() ? u"case"_s : name) + u".csv"_s);
     const QString path = files_.SaveFileName(suggested);
     if (path.isEmpty())
         return false;

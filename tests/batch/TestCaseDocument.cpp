@@ -220,9 +220,9 @@ void TestCaseDocument::titleAndModified()
     QVERIFY(!w.document.Modified());
     w.files.saveName = Path("new.csv");
     TypeInto(w.form, ControlId::txtDeltaP, u"100");
-    w.form.CustTag = u"PT-7"_s;
+    w.form.CustTag = u"PT-7/B"_s;
     QVERIFY(w.document.Save());
-    QCOMPARE(w.files.suggestions.last(), QDir::home().filePath(u"PT-7.csv"_s));
+    QCOMPARE(w.files.suggestions.last(), QDir::home().filePath(u"PT-7-B.csv"_s));
     QCOMPARE(w.document.Title(), u"Tarvell Borewise - new.csv"_s);
     QVERIFY(!w.document.Modified());
     TypeInto(w.form, ControlId::txtDeltaP, u"101");
