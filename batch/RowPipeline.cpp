@@ -77,7 +77,7 @@ constexpr std::size_t BlockBytes = std::size_t(256) << 10;
 constexpr std::size_t ChunkRows = 16;
 constexpr std::size_t ChunkBytes = std::size_t(16) << 10;
 constexpr std::size_t HeldBytes = std::size_t(4) << 20;
-// A worker's output buffer that grew past this is given back before it is used again.
+// A worker's output buffer that grew past this is given back once its block has been written.
 constexpr std::size_t KeepOutputBytes = std::size_t(16) << 10;
 
 // Where the lines of one chunk went: a stretch of one worker's buffer for the block. A record
