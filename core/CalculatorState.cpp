@@ -238,7 +238,8 @@ constexpr Label S::* Labels[] = {&S::lblSGf1,   &S::lblSGf2,          &S::lblSGb
                                  &S::lblMsg};
 constexpr Button S::* Buttons[] = {&S::cmdPrint,      &S::cmdExit,    &S::mnuFile,     &S::mnuOpenCase,
                                    &S::mnuSaveCase,   &S::mnuSaveCaseAs, &S::mnuRecentCases, &S::mnuPrint,
-                                   &S::mnuSavePdf,    &S::mnuExit,    &S::mnuAbout};
+                                   &S::mnuSavePdf,    &S::mnuExit,    &S::mnuTools,    &S::mnuMethodSheet,
+                                   &S::mnuAbout};
 constexpr UnitList S::* Lists[] = {&S::FlowUnitList,    &S::TimeUnitList,    &S::DeltaPUnitList, &S::PressUnitList,
                                    &S::DensityUnitList, &S::ZfDensityUnitList, &S::PipeIDUnitList,
                                    &S::BoreUnitList,    &S::NomSizeList,     &S::PipeIDList};
@@ -249,7 +250,7 @@ constexpr QString S::* Texts[] = {&S::AppPath, &S::Msg, &S::MsgTitle, &S::Cust1,
 
 void CalculatorState::RestoreFrom(const CalculatorState& prepared)
 {
-    static_assert(sizeof(CalculatorState) == 5928,
+    static_assert(sizeof(CalculatorState) == 6024,
                   "CalculatorState has a new member: restore it in CalculatorState::RestoreFrom");
     RestoreAll(*this, prepared, TextFields);
     RestoreAll(*this, prepared, ComboBoxes);

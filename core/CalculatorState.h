@@ -47,7 +47,7 @@ enum class ControlId : std::uint8_t {
     optPgauge, optPabsolute,
     // buttons and menu items
     cmdPrint, cmdExit, mnuFile, mnuOpenCase, mnuSaveCase, mnuSaveCaseAs, mnuRecentCases, mnuPrint, mnuSavePdf,
-    mnuExit, mnuAbout,
+    mnuExit, mnuTools, mnuMethodSheet, mnuAbout,
     // frames
     fraSG, fraTemp, fraCompCorrection, fraZfCompWarning, fraDensity, fraSteam1, fraSteam2, fraPress, fraGasSG,
     fraOrifice, fraPipe, fraCalcOptions, fraFlowrate, fraDeltaP, fraPlateThicknessWarning, fraBeta,
@@ -244,7 +244,7 @@ public:
     Button mnuOpenCase{ControlId::mnuOpenCase}, mnuSaveCase{ControlId::mnuSaveCase},
         mnuSaveCaseAs{ControlId::mnuSaveCaseAs}, mnuRecentCases{ControlId::mnuRecentCases};
     Button mnuFile{ControlId::mnuFile}, mnuPrint{ControlId::mnuPrint}, mnuSavePdf{ControlId::mnuSavePdf},
-        mnuExit{ControlId::mnuExit},
+        mnuExit{ControlId::mnuExit}, mnuTools{ControlId::mnuTools}, mnuMethodSheet{ControlId::mnuMethodSheet},
         mnuAbout{ControlId::mnuAbout};
 
     // The control that has the keyboard focus in the window.

@@ -612,4 +612,28 @@ int NumericKeyFilter(int key, QStringView text, int selStart, int selLength)
     }
 }
 
+bool ApplyTypedKey(int key, QString& text, int& selStart, int& selLength, int maxLength)
+{
+    QString edited = text;
+    int caret = selStart;
+    if (key == KeyBackspace || key == KeyDelete) {
+        if (selLength > 0)
+            edited.remove(selStart, selLength);
+        else if (key == KeyBackspace && caret > 0)
+            edited.remove(--caret, 1);
+        else if (key == KeyDelete)
+            edited.remove(caret, 1);
+    } else {
+        edited.remove(selStart, selLength);
+        if (maxLength > 0 && edited.size() >= maxLength)
+            return false;
+        edited.insert(caret, QChar(key));
+        ++caret;
+    }
+    text = edited;
+    selStart = caret;
+    selLength = 0;
+    return true;
+}
+
 }  // namespace borewise

@@ -96,4 +96,10 @@ constexpr int KeyDelete = 127;
 // to discard it. `text`, `selStart` and `selLength` describe the field before the key.
 int NumericKeyFilter(int key, QStringView text, int selStart, int selLength);
 
+// A typed key that passed the key filter, applied to a field's text and its caret or selection:
+// Backspace and Delete remove the selection, else the character before or after the caret; any
+// other key replaces the selection. False, and nothing changed, when a character would take the
+// text beyond `maxLength` (0: no limit).
+bool ApplyTypedKey(int key, QString& text, int& selStart, int& selLength, int maxLength);
+
 }  // namespace borewise

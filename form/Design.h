@@ -46,6 +46,9 @@ struct ControlDesign {
     QString shortcut = {};             // menu items: the key sequence, as "Ctrl+P"
     const char* fontFamily = nullptr;  // nullptr: DialogFont
     bool italic = false;
+    // A text field of several lines that the user reads, scrolls and copies from but does not
+    // edit: a pane of text, wrapped at its width; Tab leaves it.
+    bool multiLine = false;
 };
 
 struct FormDesign {

@@ -32,6 +32,8 @@ std::vector<ControlDesign> WindowControls()
         item(ControlId::mnuPrint, "mnuPrint", Kind::Menu, "mnuFile", {}, u"&Print"_s, u"Ctrl+P"_s),
         item(ControlId::mnuSavePdf, "mnuSavePdf", Kind::Menu, "mnuFile", {}, u"&Save as PDF..."_s),
         item(ControlId::mnuExit, "mnuExit", Kind::Menu, "mnuFile", {}, u"E&xit"_s),
+        item(ControlId::mnuTools, "mnuTools", Kind::Menu, "", {}, u"&Tools"_s),
+        item(ControlId::mnuMethodSheet, "mnuMethodSheet", Kind::Menu, "mnuTools", {}, u"&Method Sheet..."_s, u"F2"_s),
         item(ControlId::mnuAbout, "mnuAbout", Kind::Menu, "", {}, u"&About"_s),
     };
 }

@@ -77,6 +77,7 @@ const std::array<frmBorewise::Handler, std::size_t(ControlId::End)>& Handlers()
             {ControlId::mnuPrint, &F::mnuPrint_Click},
             {ControlId::mnuSavePdf, &F::mnuSavePdf_Click},
             {ControlId::mnuExit, &F::mnuExit_Click},
+            {ControlId::mnuMethodSheet, &F::mnuMethodSheet_Click},
             {ControlId::mnuAbout, &F::mnuAbout_Click},
         };
         std::array<F::Handler, std::size_t(ControlId::End)> byId{};
@@ -148,7 +149,7 @@ frmBorewise::frmBorewise(Platform& platform, PrintPlatform& printing) : platform
              &fraBeta, &txtBeta, &fraOriBoreDiameter, &txtOriBoreDia, &cboOriBoreUnit,
              &fraFlowType, &txtFlowTypeFrame, &optLiquid, &optSteam, &optGas, &cmdPrint, &cmdExit, &lblMsg,
              &mnuFile, &mnuOpenCase, &mnuSaveCase, &mnuSaveCaseAs, &mnuRecentCases, &mnuPrint, &mnuSavePdf,
-             &mnuExit, &mnuAbout})
+             &mnuExit, &mnuTools, &mnuMethodSheet, &mnuAbout})
         controls_[std::size_t(c->id)] = c;
     for (const ControlDesign& d : frmBorewiseDesign().controls) {
         kinds_[std::size_t(d.id)] = d.kind;
@@ -209,23 +210,11 @@ void frmBorewise::Type(QStringView keys)
         if (key == KeyDropped)
             continue;
         QString text = field->text;
-        int caret = field->selStart;
-        if (key == KeyBackspace || key == KeyDelete) {
-            if (field->selLength > 0)
-                text.remove(field->selStart, field->selLength);
-            else if (key == KeyBackspace && caret > 0)
-                text.remove(--caret, 1);
-            else if (key == KeyDelete)
-                text.remove(caret, 1);
-        } else {
-            text.remove(field->selStart, field->selLength);
-            if (field->maxLength > 0 && text.size() >= field->maxLength)
-                continue;
-            text.insert(caret, QChar(key));
-            ++caret;
-        }
-        field->selStart = caret;
-        field->selLength = 0;
+        int selStart = field->selStart, selLength = field->selLength;
+        if (!ApplyTypedKey(key, text, selStart, selLength, field->maxLength))
+            continue;
+        field->selStart = selStart;
+        field->selLength = selLength;
         SetText(*field, text);
         // A handler that rewrote the field (the beta limit empties it) leaves the caret at the
         // end of the new text, as a text field does after its text is set.
@@ -459,6 +448,12 @@ void frmBorewise::mnuRecentCase_Click(const QString& path)
 }
 
 void frmBorewise::mnuAbout_Click() { platform_.ShowAbout(); }
+
+void frmBorewise::mnuMethodSheet_Click()
+{
+    if (openMethodSheet)
+        openMethodSheet();
+}
 
 void frmBorewise::Form_Unload()
 {

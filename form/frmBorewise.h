@@ -161,6 +161,11 @@ public:
     void mnuSaveCase_Click();
     void mnuSaveCaseAs_Click();
     void mnuRecentCase_Click(const QString& path);
+    // Tools > Method Sheet...: opens the method sheet beside the window (openMethodSheet),
+    // which changes nothing on it.
+    void mnuMethodSheet_Click();
+    // Shows the method sheet window; none: there is no screen to show it on.
+    std::function<void()> openMethodSheet;
     // The window's close box: ends the program without asking (but for a case's unsaved
     // changes); returns only when the user chose to go on.
     void Form_Unload();

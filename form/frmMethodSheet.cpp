@@ -1,6 +1,7 @@
 #include "form/frmMethodSheet.h"
 
 #include "core/Numbers.h"
+#include "form/frmBorewise.h"
 #include "report/MethodSheetPage.h"
 
 #include <QLocale>
@@ -181,12 +182,11 @@ std::optional<double> PositiveValue(const QString& text)
     return std::nullopt;
 }
 
-const QString MethodHeading = QStringLiteral("How the result was obtained");
-const QString StandardHeading = QStringLiteral("The same case by ISO 5167-2:2003");
-
 }  // namespace
 
 frmMethodSheet::frmMethodSheet(const CalculatorState& main) : main_(main) { Refresh(); }
+
+frmMethodSheet::frmMethodSheet(frmBorewise& main) : main_(main), printer_(&main) { Refresh(); }
 
 ComparisonOptions frmMethodSheet::Options() const
 {

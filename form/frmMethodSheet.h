@@ -19,21 +19,42 @@
 // key), the edited text to SetText, the caret to SetSelection; after every recalculation of
 // the main window (any change of its model) call Refresh. After SetText and Refresh show
 // every member again. Nothing here needs a widget, a clock or a printer.
+//
+// Files: frmMethodSheet.cpp the panes, frmMethodSheet_Window.cpp typing, printing and where
+// the window goes, frmMethodSheet_Design.cpp its design.
 
 #include "core/CalculatorState.h"
+#include "form/Design.h"
 #include "form/MethodComparison.h"
 #include "report/ReportPage.h"
 
+#include <QPoint>
+#include <QRect>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 
 namespace borewise {
 
+class frmBorewise;  // form/frmBorewise.h
+
+// The sheet's entry fields hold at most this many characters, as the main window's do.
+constexpr int SheetFieldLength = 9;
+
+// The sheet window as designed: the two fields with their labels, the two panes under their
+// headings, the message in their place, and the buttons.
+const FormDesign& frmMethodSheetDesign();
+
 class frmMethodSheet {
 public:
     explicit frmMethodSheet(const CalculatorState& main);
 
+    // Prints through the main window: its customer dialog, printer and PDF files.
+    explicit frmMethodSheet(frmBorewise& main);
+
     static inline const QString Caption = QStringLiteral("Method Sheet");
+    static inline const QString MethodHeading = QStringLiteral("How the result was obtained");
+    static inline const QString StandardHeading = QStringLiteral("The same case by ISO 5167-2:2003");
 
     // A numeric entry field of the sheet: its text and the caret or selection in it.
     struct Field {
@@ -59,6 +80,24 @@ public:
     void SetSelection(Field& field, int selStart, int selLength);
     // The main window's key filter for numeric fields: the key to insert, or 0 to drop it.
     int Field_KeyPress(const Field& field, int key) const;
+    // The user types `keys` into a field: each key passes the key filter and the typing limit,
+    // replaces the selection (Backspace "\b" and Delete U+007F remove it or the character
+    // beside the caret); then the panes are rebuilt (form/frmMethodSheet_Window.cpp).
+    void Type(Field& field, QStringView keys);
+    // The user's edit of a field as a whole (paste, drop, undo): cut at the typing limit, the
+    // caret at `caret` (clamped); then the panes are rebuilt.
+    void UserEdit(Field& field, const QString& text, int caret);
+
+    // Print and Save as PDF... are usable while the main window can print its report.
+    bool PrintEnabled() const;
+    // Two pages: the main window's report as File > Print makes it, after its customer dialog,
+    // and Page(); printed on its printer, or saved as one PDF file.
+    void cmdPrint_Click();
+    void cmdSavePdf_Click();
+
+    // Where the sheet window goes: to the right of the main window's frame `beside`, top edges
+    // level, moved left and up as far as needed to lie on a screen of `screen` (all in pixels).
+    static QPoint Place(const QRect& beside, const QSize& sheet, const QSize& screen);
 
     // The sheet as plain text, for the clipboard: the message, or both panes one after the
     // other under their headings.
@@ -72,6 +111,7 @@ private:
     ComparisonOptions Options() const;
 
     const CalculatorState& main_;
+    frmBorewise* printer_ = nullptr;
     Comparison comparison_;
 };
 

@@ -16,6 +16,7 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
@@ -68,6 +69,14 @@ QWidget* CreateTextField(const ControlDesign& d, QWidget* parent)
         panel->setAttribute(Qt::WA_TransparentForMouseEvents);
         panel->setFocusPolicy(Qt::NoFocus);
         return panel;
+    }
+    if (d.multiLine) {
+        auto* pane = new QPlainTextEdit(parent);
+        pane->setReadOnly(true);
+        pane->setTabChangesFocus(true);
+        pane->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+        pane->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
+        return pane;
     }
     if (d.numeric)
         return new NumericLineEdit(parent);

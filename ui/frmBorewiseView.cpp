@@ -1,8 +1,10 @@
 #include "ui/frmBorewiseView.h"
 
 #include "form/frmBorewise.h"
+#include "form/frmMethodSheet.h"
 #include "report/painter/ReportPainter.h"
 #include "ui/Twips.h"
+#include "ui/frmMethodSheetView.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -34,6 +36,7 @@ frmBorewiseView::frmBorewiseView(frmBorewise& form) : form_(form)
     }
     CreateRecentCases();
     WireEvents(built);
+    form_.openMethodSheet = [this] { OpenMethodSheet(); };
     // Fixed border: the client area as designed plus the menu bar.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     Refresh();
@@ -49,7 +52,20 @@ QAction* frmBorewiseView::Action(ControlId id) const
     return std::size_t(id) < Count ? entries_[std::size_t(id)].action : nullptr;
 }
 
-frmBorewiseView::~frmBorewiseView() { disconnect(focusWatch_); }
+frmBorewiseView::~frmBorewiseView()
+{
+    disconnect(focusWatch_);
+    form_.openMethodSheet = nullptr;
+}
+
+void frmBorewiseView::OpenMethodSheet()
+{
+    if (!sheet_) {
+        sheetModel_ = std::make_unique<frmMethodSheet>(form_);
+        sheet_ = std::make_unique<frmMethodSheetView>(*sheetModel_);
+    }
+    sheet_->Open(frameGeometry(), form_.platform().ScreenSize());
+}
 
 // The Recent Cases submenu lists the model's recent files each time it opens; the case files
 // stand apart from printing.

@@ -16,15 +16,19 @@
 
 #include <array>
 #include <functional>
+#include <memory>
 
 class QAction;
 class QLabel;
 
 namespace borewise {
 class frmBorewise;
+class frmMethodSheet;
 }
 
 namespace borewise::ui {
+
+class frmMethodSheetView;
 
 class frmBorewiseView : public QMainWindow {
     Q_OBJECT
@@ -48,8 +52,13 @@ public:
     const QImage& Logo() const { return logo_; }
 
     // Writes the model's state into every widget that differs, with the widgets' signals
-    // blocked (frmBorewiseView_Refresh.cpp).
+    // blocked (frmBorewiseView_Refresh.cpp); an open method sheet follows.
     void Refresh();
+
+    // Tools > Method Sheet...: shows the method sheet to the right of the window, made the
+    // first time; nullptr until then.
+    void OpenMethodSheet();
+    frmMethodSheetView* MethodSheet() const { return sheet_.get(); }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -93,6 +102,8 @@ private:
     // The application's focus changes, followed only while the window is whole: its widgets
     // hand the focus on while they are destroyed.
     QMetaObject::Connection focusWatch_;
+    std::unique_ptr<frmMethodSheet> sheetModel_;
+    std::unique_ptr<frmMethodSheetView> sheet_;
 };
 
 }  // namespace borewise::ui

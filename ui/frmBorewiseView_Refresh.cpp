@@ -7,6 +7,7 @@
 #include "ui/NumericLineEdit.h"
 #include "ui/Twips.h"
 #include "ui/frmBorewiseView.h"
+#include "ui/frmMethodSheetView.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -161,6 +162,8 @@ void frmBorewiseView::Refresh()
     if (TextField* field = form_.FindText(form_.focus))
         RefreshSelection(entries_[std::size_t(field->id)], false);
     ShowCaseTitle();
+    if (sheet_ && sheet_->isVisible())
+        sheet_->Follow();
 }
 
 void frmBorewiseView::RefreshLabel(QWidget* w, const Label& l, ControlId id)

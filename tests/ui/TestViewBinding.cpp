@@ -57,10 +57,16 @@ void TestViewBinding::controlsByName()
     QCOMPARE(print->shortcut(), QKeySequence(u"Ctrl+P"_s));
     QCOMPARE(w.byName<QAction>("mnuExit")->text(), u"E&xit"_s);
     const QList<QAction*> bar = w.view->menuBar()->actions();
-    QCOMPARE(bar.size(), 2);
+    QCOMPARE(bar.size(), 3);
     QCOMPARE(bar[0]->text(), u"&File"_s);
-    QCOMPARE(bar[1]->text(), u"&About"_s);
-    QVERIFY(!bar[1]->menu());
+    QCOMPARE(bar[1]->text(), u"&Tools"_s);
+    QCOMPARE(bar[2]->text(), u"&About"_s);
+    QVERIFY(!bar[2]->menu());
+    QAction* sheet = w.byName<QAction>("mnuMethodSheet");
+    QVERIFY(sheet);
+    QCOMPARE(sheet->text(), u"&Method Sheet..."_s);
+    QCOMPARE(sheet->shortcut(), QKeySequence(Qt::Key_F2));
+    QCOMPARE(bar[1]->menu()->actions(), QList<QAction*>{sheet});
 }
 
 void TestViewBinding::startUpShowsModel()

@@ -1,0 +1,54 @@
+#pragma once
+// The method sheet on screen: a window of its own beside the calculator, built from its design
+// (form/frmMethodSheet.h) with the one builder. It feeds the user's keys and buttons to the
+// sheet's model and shows the model again; Follow() shows the calculator's latest result. Only
+// printing reaches the calculator, through its customer dialog and printer.
+
+#include "ui/WindowBuilder.h"
+
+#include <QWidget>
+
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+
+namespace borewise {
+class frmMethodSheet;
+}
+
+namespace borewise::ui {
+
+class NumericLineEdit;
+
+class frmMethodSheetView : public QWidget {
+    Q_OBJECT
+public:
+    explicit frmMethodSheetView(frmMethodSheet& sheet);
+
+    // Reads the calculator again and shows what changed.
+    void Follow();
+    // Shows the window to the right of `beside` (its frame, in screen pixels), kept on a
+    // screen of `screen` pixels, and gives it the focus.
+    void Open(const QRect& beside, const QSize& screen);
+
+private:
+    void WireField(NumericLineEdit* edit, int field);
+    void Clicked(const ControlDesign& d);
+    void Refresh();
+    void ShowPane(QPlainTextEdit* pane, const QString& text);
+
+    frmMethodSheet& sheet_;
+    BuiltWindow built_;
+    NumericLineEdit* txtViscosity_ = nullptr;
+    NumericLineEdit* txtKappa_ = nullptr;
+    QPlainTextEdit* txtMethod_ = nullptr;
+    QPlainTextEdit* txtStandard_ = nullptr;
+    QLabel* lblSheetMsg_ = nullptr;
+    QList<QWidget*> panes_;  // shown only with a result
+    QPushButton* cmdPrint_ = nullptr;
+    QPushButton* cmdSavePdf_ = nullptr;
+    bool busy_ = false;
+};
+
+}  // namespace borewise::ui
