@@ -10,6 +10,7 @@
 
 #include <QLocale>
 #include <QString>
+#include <QStringList>
 
 namespace borewise::test {
 
@@ -43,6 +44,38 @@ inline void MakeLiquid(frmBorewise& form)
     TypeInto(form, ControlId::txtSGf, u"1");
     TypeInto(form, ControlId::txtSGb, u"1");
     form.SetFocus(ControlId::None);
+}
+
+// What the window shows and holds: every control's text, selection, option, caption, colour,
+// visibility and enabled state, the message variables and the focus. Two equal lists mean
+// nothing on the window changed.
+inline QStringList WindowState(frmBorewise& form)
+{
+    QStringList shown;
+    for (int i = 1; i < int(ControlId::End); ++i) {
+        const auto id = ControlId(i);
+        const Control* c = form.Find(id);
+        if (!c)
+            continue;
+        QString s = QString::number(i) + (c->visible ? QStringLiteral(" v") : QStringLiteral(" h"))
+                    + (c->enabled ? QStringLiteral("e ") : QStringLiteral("d "));
+        if (const TextField* t = form.FindText(id))
+            s += t->text + u'|' + QString::number(int(t->back)) + u'|' + QString::number(t->selStart) + u'|'
+                 + QString::number(t->selLength);
+        else if (const ComboBox* b = form.FindCombo(id))
+            s += QString::number(b->index) + u'|' + b->rows.join(u';');
+        else if (const OptionButton* o = form.FindOption(id))
+            s += QString::number(o->value) + u'|' + QString::number(int(o->back));
+        else if (const Label* l = form.FindLabel(id))
+            s += l->caption + u'|' + QString::number(int(l->back));
+        else if (const Frame* f = form.FindFrame(id))
+            s += QString::number(int(f->back));
+        else if (const Button* b = form.FindButton(id))
+            s += b->caption;
+        shown << s;
+    }
+    return shown << form.Msg << form.MsgTitle << QString::number(int(form.focus))
+                 << QString::number(form.recalculations);
 }
 
 }  // namespace borewise::test

@@ -1,0 +1,190 @@
+// The method sheet's model as a window beside the calculator's: its two fields typed through
+// the numeric key filter and the typing limit, its place to the right of the calculator on the
+// screen, the report printed or saved with the sheet as page 2, and none of it changing
+// anything on the calculator.
+
+#include "form/frmCustInfo.h"
+#include "form/frmMethodSheet.h"
+#include "tests/form/FormTest.h"
+
+#include <QtTest>
+
+using namespace borewise;
+using namespace borewise::test;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// A platform whose customer dialog answers "Print" (or Cancel) and whose printer and file
+// dialog record the pages they were given.
+class PagesPlatform : public FakePlatform, public PrintPlatform {
+public:
+    void ShowCustInfo(frmCustInfo& dialog) override
+    {
+        ++dialogs;
+        if (confirm)
+            dialog.cmdPrint_Click();
+        else
+            dialog.cmdCancel_Click();
+    }
+    PrintResult PrintPages(const QList<ReportPage>& pages, QString&) override
+    {
+        printed << pages;
+        return PrintResult::Printed;
+    }
+    QString PdfFileName(const QString& suggestedName) override
+    {
+        suggested << suggestedName;
+        return pdfPath;
+    }
+    bool WritePdf(const QList<ReportPage>& pages, const QString&, QString&) override
+    {
+        written << pages;
+        return true;
+    }
+
+    bool confirm = true;
+    QString pdfPath;
+    int dialogs = 0;
+    QList<QList<ReportPage>> printed, written;
+    QStringList suggested;
+};
+
+struct Calculator {
+    PagesPlatform platform;
+    frmBorewise form{platform, platform};
+    Calculator()
+    {
+        platform.today = QDate(2002, 3, 5);
+        form.Form_Load();
+        form.Form_Activate();
+    }
+    // Water through a 0.5 beta plate on the 2-inch pipe at 100 inches of water.
+    void LiquidFlowRate()
+    {
+        MakeLiquid(form);
+        form.Select(form.optCalcFR);
+        TypeInto(form, ControlId::txtBeta, u"0.5");
+        TypeInto(form, ControlId::txtDeltaP, u"100");
+        form.SetFocus(ControlId::None);
+    }
+};
+
+QStringList Texts(const ReportPage& page) { return page.Texts(); }
+
+}  // namespace
+
+class TestFormMethodSheetWindow : public QObject {
+    Q_OBJECT
+private slots:
+    void usingItChangesNothing();
+    void typing_data();
+    void typing();
+    void place_data();
+    void place();
+    void printsTwoPages();
+};
+
+void TestFormMethodSheetWindow::usingItChangesNothing()
+{
+    Calculator c;
+    c.LiquidFlowRate();
+    c.form.SetFocus(ControlId::txtDeltaP);
+    const QStringList before = WindowState(c.form);
+    {
+        frmMethodSheet sheet(c.form);
+        sheet.SetSelection(sheet.txtViscosity, 0, 0);
+        sheet.Type(sheet.txtViscosity, Loc(u"2.5"));
+        sheet.UserEdit(sheet.txtKappa, Loc(u"1.4"), 3);
+        QVERIFY(sheet.standard.contains(u"viscosity = "_s + Loc(u"2.5") + u" mPa·s"_s));
+        sheet.Refresh();
+        (void)sheet.CopyText();
+        (void)sheet.Page();
+        c.platform.confirm = false;
+        sheet.cmdPrint_Click();
+        sheet.cmdSavePdf_Click();
+        c.platform.confirm = true;
+        sheet.cmdPrint_Click();
+        sheet.cmdSavePdf_Click();  // the file dialog cancelled
+        QCOMPARE(c.platform.dialogs, 4);
+    }
+    QCOMPARE(WindowState(c.form), before);
+}
+
+void TestFormMethodSheetWindow::typing_data()
+{
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("letters dropped") << enUS << u"1a2.5x"_s << u"12.5"_s;
+    QTest::newRow("a second point dropped") << enUS << u"1.2.3"_s << u"1.23"_s;
+    QTest::newRow("backspace") << enUS << u"12\b3"_s << u"13"_s;
+    QTest::newRow("nine characters at most") << enUS << u"1234567890"_s << u"123456789"_s;
+    QTest::newRow("comma locale: the point dropped") << deDE << u"1.2,3,4"_s << u"12,34"_s;
+}
+
+void TestFormMethodSheetWindow::typing()
+{
+    QFETCH(QLocale, locale);
+    QFETCH(QString, keys);
+    QFETCH(QString, expected);
+    ScopedLocale guard(locale);
+    Calculator c;
+    c.LiquidFlowRate();
+    frmMethodSheet sheet(c.form);
+    sheet.Type(sheet.txtKappa, keys);
+    QCOMPARE(sheet.txtKappa.text, expected);
+    QCOMPARE(sheet.txtKappa.selStart, int(expected.size()));
+}
+
+void TestFormMethodSheetWindow::place_data()
+{
+    QTest::addColumn<QRect>("beside");
+    QTest::addColumn<QSize>("screen");
+    QTest::addColumn<QPoint>("expected");
+    const QRect main(328, 306, 623, 432);
+    QTest::newRow("room on the right") << main << QSize(1920, 1080) << QPoint(951, 306);
+    QTest::newRow("kept on the screen's right") << main << QSize(1280, 1024) << QPoint(560, 306);
+    QTest::newRow("kept above the screen's bottom") << QRect(0, 700, 600, 400) << QSize(1920, 1000)
+                                                    << QPoint(600, 570);
+    QTest::newRow("screen smaller than the sheet") << main << QSize(640, 400) << QPoint(0, 0);
+}
+
+void TestFormMethodSheetWindow::place()
+{
+    QFETCH(QRect, beside);
+    QFETCH(QSize, screen);
+    QFETCH(QPoint, expected);
+    QCOMPARE(frmMethodSheet::Place(beside, QSize(720, 430), screen), expected);
+}
+
+void TestFormMethodSheetWindow::printsTwoPages()
+{
+    Calculator c;
+    frmMethodSheet sheet(c.form);
+    sheet.cmdPrint_Click();  // no result: nothing, not even the customer dialog
+    sheet.cmdSavePdf_Click();
+    QCOMPARE(c.platform.dialogs, 0);
+
+    c.LiquidFlowRate();
+    sheet.Refresh();
+    c.form.mnuPrint_Click();
+    sheet.cmdPrint_Click();
+    QCOMPARE(c.platform.printed.size(), 2);
+    QCOMPARE(c.platform.printed[0].size(), 1);
+    QCOMPARE(c.platform.printed[1].size(), 2);
+    QCOMPARE(Texts(c.platform.printed[1][0]), Texts(c.platform.printed[0][0]));
+    QCOMPARE(Texts(c.platform.printed[1][1]), Texts(sheet.Page()));
+
+    c.platform.pdfPath = u"/tmp/sheet.pdf"_s;
+    c.form.mnuSavePdf_Click();
+    sheet.cmdSavePdf_Click();
+    QCOMPARE(c.platform.written.size(), 2);
+    QCOMPARE(c.platform.written[1].size(), 2);
+    QCOMPARE(Texts(c.platform.written[1][0]), Texts(c.platform.written[0][0]));
+    QCOMPARE(c.platform.suggested[0], u"Borewise report 2002-03-05.pdf"_s);
+    QCOMPARE(c.platform.suggested[1], u"Borewise report and method sheet 2002-03-05.pdf"_s);
+}
+
+QTEST_GUILESS_MAIN(TestFormMethodSheetWindow)
+#include "TestFormMethodSheetWindow.moc"
