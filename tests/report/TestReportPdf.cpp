@@ -4,6 +4,7 @@
 // in the middle of overwriting one.
 
 #include "form/frmCustInfo.h"
+#include "form/frmMethodSheet.h"
 #include "report/painter/ReportPainter.h"
 #include "tests/form/FormTest.h"
 #include "tests/support/SmallDisk.h"
@@ -28,6 +29,7 @@ class TestReportPdf : public QObject {
     Q_OBJECT
 private slots:
     void realCaseReadBack();
+    void withMethodSheet();
     void missingLogo();
     void failures();
     void fullDisk();
@@ -165,6 +167,53 @@ void TestReportPdf::realCaseReadBack()
 
     const QString fonts = Run(pdffonts, {path});
     QVERIFY2(fonts.contains(u"LiberationMono-Bold"_s) && fonts.contains(u"LiberationMono-Italic"_s), qPrintable(fonts));
+}
+
+// The report with the method sheet after it: page 1 reads back exactly as the report alone,
+// page 2 holds every line of the sheet, in order, within the paper.
+void TestReportPdf::withMethodSheet()
+{
+    const QString pdftotext = QStandardPaths::findExecutable(u"pdftotext"_s);
+    if (pdftotext.isEmpty())
+        QSKIP("poppler-utils is not installed");
+    FreshForm fresh;
+    GasCase(fresh.form);
+    const ReportPage report = BuildReportPage(fresh.form, fresh.platform, Logo, QDate(2002, 3, 5));
+    const ReportPage sheet = frmMethodSheet(fresh.form).Page();
+    QVERIFY(sheet.Texts().size() > 30);
+
+    QTemporaryDir dir;
+    const QString alone = dir.filePath(u"report.pdf"_s), both = dir.filePath(u"both.pdf"_s);
+    QString error;
+    QVERIFY2(WriteReportPdf(report, alone, error), qPrintable(error));
+    PaintedReport first, second;
+    QVERIFY2(WritePdfFile(both, {ReportPageDrawer(report, {}, &first), ReportPageDrawer(sheet, {}, &second)}, error),
+             qPrintable(error));
+    if (qEnvironmentVariableIsSet("BOREWISE_KEEP_PDF"))
+        QFile::copy(both, qEnvironmentVariable("BOREWISE_KEEP_PDF"));
+    QVERIFY2(QRectF(QPointF(0, 0), second.page).contains(second.covered),
+             qPrintable(u"sheet drawn to %1, %2"_s.arg(second.covered.right()).arg(second.covered.bottom())));
+
+    const auto page = [&](const QString& path, int number) {
+        return Run(pdftotext, {u"-fixed"_s, u"7.2"_s, u"-f"_s, QString::number(number), u"-l"_s,
+                               QString::number(number), path, u"-"_s});
+    };
+    QCOMPARE(Run(pdftotext, {both, u"-"_s}).count(u'\f'), 2);
+    const QString reportText = page(alone, 1);
+    QVERIFY(reportText.contains(u"Flow Rate"_s));
+    QCOMPARE(page(both, 1), reportText);
+
+    const auto letters = [](QString t) { return t.remove(QRegularExpression(u"\\s"_s)); };
+    const QString words = letters(page(both, 2));
+    qsizetype from = 0;
+    for (const QString& line : sheet.Texts()) {
+        const QString wanted = letters(line);
+        if (wanted.isEmpty())
+            continue;
+        const qsizetype at = words.indexOf(wanted, from);
+        QVERIFY2(at >= 0, qPrintable(u"missing or out of order: "_s + wanted));
+        from = at + wanted.size();
+    }
 }
 
 void TestReportPdf::missingLogo()
