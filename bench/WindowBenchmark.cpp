@@ -3,6 +3,8 @@
 //    handlers and the recalculation to the flow rate widget written and the window repainted;
 //    a digit and a backspace in turn, so that each key recalculates on valid data. Target:
 //    median below 1 ms.
+//  - the same key with the method sheet open beside the window, to both windows repainted.
+//    Target: median below 1 ms.
 //  - the window built, loaded, shown and activated up to its first recalculation. Target:
 //    below 150 ms. The very first window of the process (fonts and styles loaded cold) is timed
 //    once before the benchmarks and printed.
@@ -16,12 +18,15 @@
 #include "tests/support/FakePlatform.h"
 #include "ui/DialogFont.h"
 #include "ui/frmBorewiseView.h"
+#include "ui/frmMethodSheetView.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QKeyEvent>
+#include <QAction>
 #include <QLineEdit>
 #include <QLocale>
+#include <QPlainTextEdit>
 #include <QRadioButton>
 
 #include <benchmark/benchmark.h>
@@ -130,6 +135,54 @@ void BM_TypeInDeltaP(benchmark::State& state)
     state.counters["repaints/key"] = double(counter.paints) / double(keys);
 }
 BENCHMARK(BM_TypeInDeltaP)->Unit(benchmark::kMicrosecond);
+
+// The same key with the method sheet open beside the window: to both windows repainted, the
+// flow rate and the sheet's left pane with the new result.
+void BM_TypeInDeltaPWithSheet(benchmark::State& state)
+{
+    Window w;
+    Click(w.widget(ControlId::optLiquid));
+    Click(w.widget(ControlId::optCalcFR));
+    Type(w.widget(ControlId::txtSGf), "1");
+    Type(w.widget(ControlId::txtSGb), "1");
+    Type(w.widget(ControlId::txtBeta), "0.5");
+    QWidget* dp = w.widget(ControlId::txtDeltaP);
+    Type(dp, "100");
+    w.view->Action(ControlId::mnuMethodSheet)->trigger();
+    QWidget* sheet = w.view->MethodSheet();
+    auto* pane = sheet ? sheet->findChild<QPlainTextEdit*>(QStringLiteral("txtMethod")) : nullptr;
+    if (!pane) {
+        state.SkipWithError("no method sheet");
+        return;
+    }
+    // The user goes back to the window to type.
+    w.view->activateWindow();
+    QCoreApplication::processEvents();
+    Click(dp);
+    auto* flow = static_cast<QLineEdit*>(w.widget(ControlId::txtFlow));
+    PaintCounter flowPaints, panePaints;
+    flow->installEventFilter(&flowPaints);
+    pane->viewport()->installEventFilter(&panePaints);
+
+    int keys = 0;
+    for (auto _ : state) {
+        if (keys++ % 2 == 0)
+            Key(dp, Qt::Key_5, QStringLiteral("5"));
+        else
+            Key(dp, Qt::Key_Backspace, QString());
+        QCoreApplication::processEvents();
+    }
+    // One key more, untimed: the pane shows the new flow rate.
+    const QString before = pane->toPlainText();
+    Key(dp, Qt::Key_7, QStringLiteral("7"));
+    QCoreApplication::processEvents();
+    if (flow->text().isEmpty() || pane->toPlainText() == before
+        || !pane->toPlainText().contains(QStringLiteral("Result: ") + flow->text()))
+        state.SkipWithError(qPrintable(QStringLiteral("the sheet does not follow: ") + w.form.lblMsg.caption));
+    state.counters["window repaints/key"] = double(flowPaints.paints) / double(keys);
+    state.counters["sheet repaints/key"] = double(panePaints.paints) / double(keys);
+}
+BENCHMARK(BM_TypeInDeltaPWithSheet)->Unit(benchmark::kMicrosecond);
 
 void BM_WindowToFirstRecalculation(benchmark::State& state)
 {

@@ -76,6 +76,7 @@ QWidget* CreateTextField(const ControlDesign& d, QWidget* parent)
         pane->setTabChangesFocus(true);
         pane->setLineWrapMode(QPlainTextEdit::WidgetWidth);
         pane->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
+        pane->setUndoRedoEnabled(false);
         return pane;
     }
     if (d.numeric)

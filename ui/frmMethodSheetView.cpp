@@ -11,6 +11,9 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QShortcut>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
 
 #include <cstring>
 
@@ -108,10 +111,29 @@ void frmMethodSheetView::Follow()
     Refresh();
 }
 
-void frmMethodSheetView::ShowPane(QPlainTextEdit* pane, const QString& text)
+void frmMethodSheetView::ShowPane(QPlainTextEdit* pane, const QStringList& lines)
 {
-    if (pane->toPlainText() != text)
-        pane->setPlainText(text);
+    // Only the lines that changed are written, so that the pane lays out and repaints only
+    // them: a typed key changes a few figures, not the steps.
+    QTextDocument* document = pane->document();
+    if (document->blockCount() != lines.size() || lines.isEmpty()) {
+        const QString text = lines.join(u'\n');
+        if (pane->toPlainText() != text)
+            pane->setPlainText(text);
+        return;
+    }
+    QTextCursor cursor(document);
+    cursor.beginEditBlock();
+    QTextBlock block = document->firstBlock();
+    for (const QString& line : lines) {
+        if (block.text() != line) {
+            cursor.setPosition(block.position());
+            cursor.setPosition(block.position() + block.length() - 1, QTextCursor::KeepAnchor);
+            cursor.insertText(line);
+        }
+        block = block.next();
+    }
+    cursor.endEditBlock();
 }
 
 void frmMethodSheetView::Refresh()
@@ -122,8 +144,8 @@ void frmMethodSheetView::Refresh()
     lblSheetMsg_->setVisible(!result);
     if (lblSheetMsg_->text() != sheet_.message)
         lblSheetMsg_->setText(sheet_.message);
-    ShowPane(txtMethod_, sheet_.method.join(u'\n'));
-    ShowPane(txtStandard_, sheet_.standard.join(u'\n'));
+    ShowPane(txtMethod_, sheet_.method);
+    ShowPane(txtStandard_, sheet_.standard);
     for (auto [edit, field] : {std::pair{txtViscosity_, &sheet_.txtViscosity}, std::pair{txtKappa_, &sheet_.txtKappa}}) {
         if (edit->text() != field->text) {
             edit->setText(field->text);

@@ -6,6 +6,7 @@
 
 #include "ui/WindowBuilder.h"
 
+#include <QStringList>
 #include <QWidget>
 
 class QLabel;
@@ -36,7 +37,7 @@ private:
     void WireField(NumericLineEdit* edit, int field);
     void Clicked(const ControlDesign& d);
     void Refresh();
-    void ShowPane(QPlainTextEdit* pane, const QString& text);
+    void ShowPane(QPlainTextEdit* pane, const QStringList& lines);
 
     frmMethodSheet& sheet_;
     BuiltWindow built_;

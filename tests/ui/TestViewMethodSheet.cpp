@@ -86,21 +86,21 @@ void TestViewMethodSheet::followsTheWindow()
     QVERIFY(!QApplication::activeModalWidget());
     QCOMPARE(sheet->frameGeometry().topLeft(),
              frmMethodSheet::Place(w.view->frameGeometry(), sheet->frameGeometry().size(), w.platform.screen));
-    QVERIFY(Pane(sheet, "txtSpecified").contains(u"Result: "_s + w.form.txtFlow.text));
+    QVERIFY(Pane(sheet, "txtMethod").contains(u"Result: "_s + w.form.txtFlow.text));
 
     // Typing in the window: the sheet shows the new flow rate.
     BackToWindow(w);
     const QString before = w.form.txtFlow.text;
     TypeInto(w, ControlId::txtDeltaP, u"150");
     QVERIFY(w.form.txtFlow.text != before);
-    QVERIFY(Pane(sheet, "txtSpecified").contains(u"Result: "_s + w.form.txtFlow.text));
+    QVERIFY(Pane(sheet, "txtMethod").contains(u"Result: "_s + w.form.txtFlow.text));
 
     // The mode, then the flow type, clicked in the window.
     QTest::mouseClick(w.widget(ControlId::optCalcDP), Qt::LeftButton, {}, QPoint(5, 5));
     TypeInto(w, ControlId::txtFlow, u"30");
     QVERIFY2(!w.form.txtDeltaP.text.isEmpty(), qPrintable(w.form.lblMsg.caption));
-    QVERIFY(Pane(sheet, "txtSpecified").contains(u"Liquid, calculated: differential pressure"_s));
-    QVERIFY(Pane(sheet, "txtSpecified").contains(u"Result: "_s + w.form.txtDeltaP.text));
+    QVERIFY(Pane(sheet, "txtMethod").contains(u"Liquid, calculated: differential pressure"_s));
+    QVERIFY(Pane(sheet, "txtMethod").contains(u"Result: "_s + w.form.txtDeltaP.text));
     QVERIFY(In<QPushButton>(sheet, "cmdPrint")->isEnabled());
 
     QTest::mouseClick(w.widget(ControlId::optSteam), Qt::LeftButton, {}, QPoint(5, 5));
@@ -108,7 +108,7 @@ void TestViewMethodSheet::followsTheWindow()
     auto* message = In<QLabel>(sheet, "lblSheetMsg");
     QVERIFY(message->isVisible());
     QCOMPARE(message->text(), w.form.lblMsg.caption);
-    for (const char* pane : {"txtSpecified", "txtStandard", "lblSpecified", "lblStandard"})
+    for (const char* pane : {"txtMethod", "txtStandard", "lblMethod", "lblStandard"})
         QVERIFY2(!In(sheet, pane)->isVisible(), pane);
     QVERIFY(!In<QPushButton>(sheet, "cmdPrint")->isEnabled());
     QVERIFY(!In<QPushButton>(sheet, "cmdSavePdf")->isEnabled());
@@ -129,7 +129,7 @@ void TestViewMethodSheet::changesNothingOnTheWindow()
     QVERIFY(Pane(sheet, "txtStandard").contains(u"viscosity = "_s + Loc(u"2.5") + u" mPa·s"_s));
     QTest::mouseClick(In<QPushButton>(sheet, "cmdCopy"), Qt::LeftButton);
     const QString copied = QGuiApplication::clipboard()->text();
-    QVERIFY(copied.contains(Pane(sheet, "txtSpecified")));
+    QVERIFY(copied.contains(Pane(sheet, "txtMethod")));
     QVERIFY(copied.contains(Pane(sheet, "txtStandard")));
     sheet->close();
     QCoreApplication::processEvents();
@@ -140,7 +140,7 @@ void TestViewMethodSheet::changesNothingOnTheWindow()
     // Opened again, it shows the window's result as it is now, with the viscosity kept.
     TypeInto(w, ControlId::txtDeltaP, u"150");
     sheet = OpenSheet(w);
-    QVERIFY(Pane(sheet, "txtSpecified").contains(u"Result: "_s + w.form.txtFlow.text));
+    QVERIFY(Pane(sheet, "txtMethod").contains(u"Result: "_s + w.form.txtFlow.text));
     QCOMPARE(In<QLineEdit>(sheet, "txtViscosity")->text(), Loc(u"2.5"));
 }
 
@@ -156,7 +156,7 @@ void TestViewMethodSheet::keyboard()
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         order << QApplication::focusWidget()->objectName();
     }
-    QCOMPARE(order, (QStringList{u"txtViscosity"_s, u"txtKappa"_s, u"txtSpecified"_s, u"txtStandard"_s, u"cmdCopy"_s,
+    QCOMPARE(order, (QStringList{u"txtViscosity"_s, u"txtKappa"_s, u"txtMethod"_s, u"txtStandard"_s, u"cmdCopy"_s,
                                  u"cmdPrint"_s, u"cmdSavePdf"_s, u"txtViscosity"_s}));
     // What a screen reader says for each.
     for (const QString& name : order) {
