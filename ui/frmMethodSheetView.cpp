@@ -54,14 +54,14 @@ frmMethodSheetView::frmMethodSheetView(frmMethodSheet& sheet)
     // The labels' access keys move to their fields; the panes' names say which pane is read.
     qobject_cast<QLabel*>(built_.Widget("lblViscosity"))->setBuddy(txtViscosity_);
     qobject_cast<QLabel*>(built_.Widget("lblKappa"))->setBuddy(txtKappa_);
-    txtViscosity_->setAccessibleName(QStringLiteral("Viscosity, mPa·s"));
-    txtKappa_->setAccessibleName(QStringLiteral("Isentropic exponent"));
+    txtViscosity_->setAccessibleName(sheet_.lblViscosity + QStringLiteral(", ") + sheet_.lblViscosityUnit);
+    txtKappa_->setAccessibleName(sheet_.lblKappa);
     txtMethod_->setAccessibleName(frmMethodSheet::MethodHeading);
     txtStandard_->setAccessibleName(frmMethodSheet::StandardHeading);
     lblSheetMsg_->setAccessibleName(QStringLiteral("Message"));
 
-    WireField(txtViscosity_, 0);
-    WireField(txtKappa_, 1);
+    WireField(txtViscosity_, sheet_.txtViscosity);
+    WireField(txtKappa_, sheet_.txtKappa);
     OnClicks(built_, this, [this](const ControlDesign& d) { Clicked(d); });
     // Escape closes the sheet, as it does a dialog.
     auto* close = new QShortcut(QKeySequence(Qt::Key_Escape), this);
@@ -69,9 +69,8 @@ frmMethodSheetView::frmMethodSheetView(frmMethodSheet& sheet)
     Refresh();
 }
 
-void frmMethodSheetView::WireField(NumericLineEdit* edit, int index)
+void frmMethodSheetView::WireField(NumericLineEdit* edit, frmMethodSheet::Field& field)
 {
-    frmMethodSheet::Field& field = index == 0 ? sheet_.txtViscosity : sheet_.txtKappa;
     connect(edit, &NumericLineEdit::typed, this, [this, edit, &field](const QString& keys) {
         int start, length;
         ReadSelection(edit, start, length);
@@ -146,7 +145,8 @@ void frmMethodSheetView::Refresh()
         lblSheetMsg_->setText(sheet_.message);
     ShowPane(txtMethod_, sheet_.method);
     ShowPane(txtStandard_, sheet_.standard);
-    for (auto [edit, field] : {std::pair{txtViscosity_, &sheet_.txtViscosity}, std::pair{txtKappa_, &sheet_.txtKappa}}) {
+    for (auto [edit, field] :
+         {std::pair{txtViscosity_, &sheet_.txtViscosity}, std::pair{txtKappa_, &sheet_.txtKappa}}) {
         if (edit->text() != field->text) {
             edit->setText(field->text);
             edit->setSelection(field->selStart, field->selLength);

@@ -4,6 +4,7 @@
 // sheet's model and shows the model again; Follow() shows the calculator's latest result. Only
 // printing reaches the calculator, through its customer dialog and printer.
 
+#include "form/frmMethodSheet.h"
 #include "ui/WindowBuilder.h"
 
 #include <QStringList>
@@ -13,10 +14,6 @@ class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
-
-namespace borewise {
-class frmMethodSheet;
-}
 
 namespace borewise::ui {
 
@@ -34,7 +31,8 @@ public:
     void Open(const QRect& beside, const QSize& screen);
 
 private:
-    void WireField(NumericLineEdit* edit, int field);
+    // The user's keys, edits and caret moves in a field go to the model's field.
+    void WireField(NumericLineEdit* edit, frmMethodSheet::Field& field);
     void Clicked(const ControlDesign& d);
     void Refresh();
     void ShowPane(QPlainTextEdit* pane, const QStringList& lines);
