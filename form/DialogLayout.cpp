@@ -1,7 +1,7 @@
 #include "form/DialogLayout.h"
 
-#include "form/AboutBox.h"
 #include "core/Version.h"
+#include "form/AboutBox.h"
 
 namespace borewise {
 
