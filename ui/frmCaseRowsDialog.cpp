@@ -1,19 +1,15 @@
 #include "ui/frmCaseRowsDialog.h"
 
-#include <QDialogButtonBox>
+#include "ui/WindowBuilder.h"
+
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QPushButton>
 #include <QTableView>
 #include <QVBoxLayout>
 
 namespace borewise::ui {
-
-namespace {
-
-const char* const Headings[] = {"Line", "Tag", "Flow type", "Mode", "Values"};
-
-}  // namespace
 
 int CaseRowsModel::rowCount(const QModelIndex& parent) const
 {
@@ -22,7 +18,7 @@ int CaseRowsModel::rowCount(const QModelIndex& parent) const
 
 int CaseRowsModel::columnCount(const QModelIndex& parent) const
 {
-    return parent.isValid() ? 0 : int(std::size(Headings));
+    return parent.isValid() ? 0 : int(CaseRowsHeadings.size());
 }
 
 QVariant CaseRowsModel::data(const QModelIndex& index, int role) const
@@ -44,24 +40,29 @@ QVariant CaseRowsModel::data(const QModelIndex& index, int role) const
 
 QVariant CaseRowsModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
-    if (role != Qt::DisplayRole || orientation != Qt::Horizontal || section < 0 || section >= int(std::size(Headings)))
+    if (role != Qt::DisplayRole || orientation != Qt::Horizontal || section < 0 || section >= CaseRowsHeadings.size())
         return QVariant();
-    return QString::fromLatin1(Headings[section]);
+    return CaseRowsHeadings[section];
 }
 
 frmCaseRowsDialog::frmCaseRowsDialog(const batch::CaseBook& book, const QString& fileName, QWidget* parent)
     : QDialog(parent), model_(book)
 {
-    setObjectName(QStringLiteral("frmCaseRows"));
-    setWindowTitle(QStringLiteral("Open Case - ") + fileName);
-    auto* layout = new QVBoxLayout(this);
-    auto* prompt = new QLabel(QStringLiteral("%1 holds %2 cases. Choose the one to open:").arg(fileName).arg(book.size()),
-                              this);
-    prompt->setObjectName(QStringLiteral("lblPrompt"));
-    layout->addWidget(prompt);
+    rows_.Form_Load(book.size(), fileName);
+    const BuiltWindow built = BuildWindow(*this, frmCaseRowsDesign());
+    setWindowTitle(rows_.caption);
+    if (auto* prompt = qobject_cast<QLabel*>(built.Widget("lblPrompt")))
+        prompt->setText(rows_.prompt);
+    if (auto* open = qobject_cast<QPushButton*>(built.Widget("cmdOpen")))
+        open->setDefault(true);
 
-    grdRows_ = new QTableView(this);
+    // The list the builder cannot know fills its frame.
+    QWidget* frame = built.Widget("fraRows");
+    auto* layout = new QVBoxLayout(frame);
+    layout->setContentsMargins(0, 0, 0, 0);
+    grdRows_ = new QTableView(frame);
     grdRows_->setObjectName(QStringLiteral("grdRows"));
+    layout->addWidget(grdRows_);
     grdRows_->setModel(&model_);
     grdRows_->setSelectionBehavior(QAbstractItemView::SelectRows);
     grdRows_->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -69,30 +70,37 @@ frmCaseRowsDialog::frmCaseRowsDialog(const batch::CaseBook& book, const QString&
     grdRows_->verticalHeader()->hide();
     grdRows_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     grdRows_->horizontalHeader()->setStretchLastSection(true);
-    grdRows_->setColumnWidth(0, 50);
-    grdRows_->setColumnWidth(1, 120);
-    grdRows_->setColumnWidth(2, 70);
-    grdRows_->setColumnWidth(3, 50);
-    grdRows_->selectRow(0);
-    layout->addWidget(grdRows_);
+    const int widths[] = {50, 120, 70, 50};
+    for (int c = 0; c < int(std::size(widths)); ++c)
+        grdRows_->setColumnWidth(c, widths[c]);
+    if (rows_.selected >= 0)
+        grdRows_->selectRow(rows_.selected);
+    grdRows_->setFocus();
 
-    auto* buttons = new QDialogButtonBox(this);
-    QPushButton* open = buttons->addButton(QStringLiteral("Open"), QDialogButtonBox::AcceptRole);
-    open->setObjectName(QStringLiteral("cmdOpen"));
-    open->setDefault(true);
-    QPushButton* cancel = buttons->addButton(QStringLiteral("Cancel"), QDialogButtonBox::RejectRole);
-    cancel->setObjectName(QStringLiteral("cmdCancel"));
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    connect(grdRows_, &QTableView::doubleClicked, this, &QDialog::accept);
-    layout->addWidget(buttons);
-    resize(720, 380);
+    connect(grdRows_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this](const QModelIndex& current) { rows_.grdRows_Click(current.row()); });
+    connect(grdRows_, &QTableView::doubleClicked, this, [this](const QModelIndex& index) {
+        rows_.grdRows_DblClick(index.row());
+        CloseIfUnloaded();
+    });
+    OnClicks(built, this, [this](const ControlDesign& d) {
+        rows_.Click(QString::fromLatin1(d.name));
+        CloseIfUnloaded();
+    });
 }
 
-int frmCaseRowsDialog::Row() const
+void frmCaseRowsDialog::CloseIfUnloaded()
 {
-    const QModelIndexList rows = grdRows_->selectionModel()->selectedRows();
-    return rows.isEmpty() ? -1 : rows.first().row();
+    if (rows_.unloaded)
+        done(rows_.chosen >= 0 ? Accepted : Rejected);
 }
+
+void frmCaseRowsDialog::reject()
+{
+    rows_.Form_Unload();
+    QDialog::reject();
+}
+
+int frmCaseRowsDialog::Row() const { return result() == Accepted ? rows_.chosen : rows_.selected; }
 
 }  // namespace borewise::ui

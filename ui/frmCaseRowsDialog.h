@@ -1,9 +1,10 @@
 #pragma once
-// The row chooser: the rows of a batch file of several cases, one line each with the row's
-// tag, flow type, mode and key values, to pick the one to open. The lines are made as the list
-// shows them, so that a file of many rows opens at once.
+// The row chooser on screen, built from its design (form/frmCaseRows.h) with the list of the
+// file's rows in fraRows: one line each with the row's tag, flow type, mode and key values.
+// The lines are made as the list shows them, so that a file of many rows opens at once.
 
 #include "batch/CaseFile.h"
+#include "form/frmCaseRows.h"
 
 #include <QAbstractTableModel>
 #include <QDialog>
@@ -34,11 +35,15 @@ class frmCaseRowsDialog : public QDialog {
     Q_OBJECT
 public:
     frmCaseRowsDialog(const batch::CaseBook& book, const QString& fileName, QWidget* parent = nullptr);
-    // The row picked (0-based), or -1.
+    // The row picked (0-based) once the dialog was accepted; the selected row before; -1 for none.
     int Row() const;
     QTableView* Grid() const { return grdRows_; }
+    void reject() override;
 
 private:
+    void CloseIfUnloaded();
+
+    frmCaseRows rows_;
     CaseRowsModel model_;
     QTableView* grdRows_ = nullptr;
 };

@@ -102,6 +102,21 @@ void TestViewCaseFiles::rowChooser()
     QTest::keyClick(grid, Qt::Key_Return);
     QCOMPARE(chooser.result(), int(QDialog::Accepted));
     QCOMPARE(chooser.Row(), 1);
+
+    // Escape opens nothing; a double click opens the row clicked.
+    ui::frmCaseRowsDialog cancelled(book, u"plates.csv"_s);
+    cancelled.show();
+    QTest::keyClick(cancelled.Grid(), Qt::Key_Escape);
+    QCOMPARE(cancelled.result(), int(QDialog::Rejected));
+    ui::frmCaseRowsDialog clicked(book, u"plates.csv"_s);
+    clicked.show();
+    QTableView* list = clicked.Grid();
+    const QPoint at = list->visualRect(list->model()->index(1, 1)).center();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+    QCOMPARE(clicked.result(), int(QDialog::Accepted));
+    QCOMPARE(clicked.Row(), 1);
+    QCOMPARE(clicked.windowTitle(), u"Open Case - plates.csv"_s);
 }
 
 void TestViewCaseFiles::caseArguments_data()
