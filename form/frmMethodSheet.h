@@ -5,19 +5,18 @@
 // (right pane, form/MethodComparison.h). It reads the main window's state and never writes
 // it: no field, message or print state of the main window changes through the sheet.
 //
-// Binding for the Qt window (ui/), one widget per member, objectName = member name:
-//   frmMethodSheet    the window, non-modal, beside the main window; title Caption
+// The Qt window (ui/frmMethodSheetView.h) is built from frmMethodSheetDesign(), one widget per
+// control, objectName = the control's name:
+//   frmMethodSheet    the window, non-modal, beside the main window (Place); title Caption
 //   lblViscosity, txtViscosity, lblViscosityUnit   "Viscosity", its field, "mPa·s"
 //   lblKappa, txtKappa                              "Isentropic exponent", its field
-//   txtMethod, txtStandard   the two panes, read-only multi-line text: method.join("\n"),
-//                               standard.join("\n"); both empty while `message` is not
+//   lblMethod, txtMethod, lblStandard, txtStandard  the two panes under their headings,
+//                    read-only text: `method` and `standard`; hidden while `message` is not empty
 //   lblSheetMsg      `message`: the main window's message when it has no result
 //   cmdCopy          puts CopyText() on the clipboard
-//   cmdPrint, cmdSavePdf   two pages: page 1 the main window's report exactly as File > Print
-//                          builds it (BuildReportPage), page 2 Page()
-// Events: a key typed into txtViscosity or txtKappa goes through Field_KeyPress (0: drop the
-// key), the edited text to SetText, the caret to SetSelection; after every recalculation of
-// the main window (any change of its model) call Refresh. After SetText and Refresh show
+//   cmdPrint, cmdSavePdf   cmdPrint_Click, cmdSavePdf_Click; usable while PrintEnabled()
+// Events: keys typed into txtViscosity or txtKappa go to Type, edits as a whole to UserEdit,
+// the caret to SetSelection; after every refresh of the main window call Refresh. Then show
 // every member again. Nothing here needs a widget, a clock or a printer.
 //
 // Files: frmMethodSheet.cpp the panes, frmMethodSheet_Window.cpp typing, printing and where
