@@ -95,8 +95,9 @@ public:
     void cmdSavePdf_Click();
 
     // Where the sheet window goes: to the right of the main window's frame `beside`, top edges
-    // level, moved left and up as far as needed to lie on a screen of `screen` (all in pixels).
-    static QPoint Place(const QRect& beside, const QSize& sheet, const QSize& screen);
+    // level, moved as far as needed to lie in the screen's available `area` (not under a
+    // panel), its top-left corner inside it when the sheet is larger (all in pixels).
+    static QPoint Place(const QRect& beside, const QSize& sheet, const QRect& area);
 
     // The sheet as plain text, for the clipboard: the message, or both panes one after the
     // other under their headings.

@@ -64,7 +64,10 @@ void frmBorewiseView::OpenMethodSheet()
         sheetModel_ = std::make_unique<frmMethodSheet>(form_);
         sheet_ = std::make_unique<frmMethodSheetView>(*sheetModel_);
     }
-    sheet_->Open(frameGeometry(), form_.platform().ScreenSize());
+    // On the calculator's screen, within the part not under a panel.
+    const QScreen* onScreen = screen();
+    const QRect area = onScreen ? onScreen->availableGeometry() : QRect(QPoint(0, 0), form_.platform().ScreenSize());
+    sheet_->Open(frameGeometry(), area);
 }
 
 // The Recent Cases submenu lists the model's recent files each time it opens; the case files

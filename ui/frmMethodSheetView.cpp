@@ -157,12 +157,12 @@ void frmMethodSheetView::Refresh()
     cmdSavePdf_->setEnabled(printable);
 }
 
-void frmMethodSheetView::Open(const QRect& beside, const QSize& screen)
+void frmMethodSheetView::Open(const QRect& beside, const QRect& area)
 {
     Follow();
     // Shown first, so that the frame the window manager adds is known.
     show();
-    const QPoint at = frmMethodSheet::Place(beside, frameGeometry().size(), screen);
+    const QPoint at = frmMethodSheet::Place(beside, frameGeometry().size(), area);
     move(at + (pos() - frameGeometry().topLeft()));
     raise();
     activateWindow();

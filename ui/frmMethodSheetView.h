@@ -26,9 +26,9 @@ public:
 
     // Reads the calculator again and shows what changed.
     void Follow();
-    // Shows the window to the right of `beside` (its frame, in screen pixels), kept on a
-    // screen of `screen` pixels, and gives it the focus.
-    void Open(const QRect& beside, const QSize& screen);
+    // Shows the window to the right of `beside` (its frame, in screen pixels), kept in the
+    // screen's available `area`, and gives it the focus.
+    void Open(const QRect& beside, const QRect& area);
 
 private:
     // The user's keys, edits and caret moves in a field go to the model's field.

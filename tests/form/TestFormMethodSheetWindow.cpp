@@ -140,22 +140,24 @@ void TestFormMethodSheetWindow::typing()
 void TestFormMethodSheetWindow::place_data()
 {
     QTest::addColumn<QRect>("beside");
-    QTest::addColumn<QSize>("screen");
+    QTest::addColumn<QRect>("area");
     QTest::addColumn<QPoint>("expected");
     const QRect main(328, 306, 623, 432);
-    QTest::newRow("room on the right") << main << QSize(1920, 1080) << QPoint(951, 306);
-    QTest::newRow("kept on the screen's right") << main << QSize(1280, 1024) << QPoint(560, 306);
-    QTest::newRow("kept above the screen's bottom") << QRect(0, 700, 600, 400) << QSize(1920, 1000)
+    QTest::newRow("room on the right") << main << QRect(0, 0, 1920, 1080) << QPoint(951, 306);
+    QTest::newRow("kept on the screen's right") << main << QRect(0, 0, 1280, 1024) << QPoint(560, 306);
+    QTest::newRow("kept above the screen's bottom") << QRect(0, 700, 600, 400) << QRect(0, 0, 1920, 1000)
                                                     << QPoint(600, 570);
-    QTest::newRow("screen smaller than the sheet") << main << QSize(640, 400) << QPoint(0, 0);
+    QTest::newRow("kept off a panel on top") << QRect(0, 0, 600, 400) << QRect(0, 32, 1920, 1048) << QPoint(600, 32);
+    QTest::newRow("kept left of a panel on the right") << main << QRect(0, 0, 1216, 1024) << QPoint(496, 306);
+    QTest::newRow("area smaller than the sheet") << main << QRect(64, 0, 640, 400) << QPoint(64, 0);
 }
 
 void TestFormMethodSheetWindow::place()
 {
     QFETCH(QRect, beside);
-    QFETCH(QSize, screen);
+    QFETCH(QRect, area);
     QFETCH(QPoint, expected);
-    QCOMPARE(frmMethodSheet::Place(beside, QSize(720, 430), screen), expected);
+    QCOMPARE(frmMethodSheet::Place(beside, QSize(720, 430), area), expected);
 }
 
 void TestFormMethodSheetWindow::printsTwoPages()

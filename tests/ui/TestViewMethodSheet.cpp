@@ -85,7 +85,8 @@ void TestViewMethodSheet::followsTheWindow()
     QVERIFY(!sheet->isModal());
     QVERIFY(!QApplication::activeModalWidget());
     QCOMPARE(sheet->frameGeometry().topLeft(),
-             frmMethodSheet::Place(w.view->frameGeometry(), sheet->frameGeometry().size(), w.platform.screen));
+             frmMethodSheet::Place(w.view->frameGeometry(), sheet->frameGeometry().size(),
+                                   w.view->screen()->availableGeometry()));
     QVERIFY(Pane(sheet, "txtMethod").contains(u"Result: "_s + w.form.txtFlow.text));
 
     // Typing in the window: the sheet shows the new flow rate.
