@@ -182,6 +182,7 @@ void TestFormMethodSheetWindow::printsTwoPages()
     c.form.mnuSavePdf_Click();
     sheet.cmdSavePdf_Click();
     QCOMPARE(c.platform.written.size(), 2);
+    QCOMPARE(c.platform.written[0].size(), 1);  // File > Save as PDF... stays one page
     QCOMPARE(c.platform.written[1].size(), 2);
     QCOMPARE(Texts(c.platform.written[1][0]), Texts(c.platform.written[0][0]));
     QCOMPARE(c.platform.suggested[0], u"Borewise report 2002-03-05.pdf"_s);
