@@ -248,6 +248,22 @@ constexpr QString S::* Texts[] = {&S::AppPath, &S::Msg, &S::MsgTitle, &S::Cust1,
 
 }  // namespace
 
+std::vector<Control*> CalculatorState::Controls()
+{
+    std::vector<Control*> all;
+    const auto add = [&all, this](auto const& members) {
+        for (auto member : members)
+            all.push_back(&(this->*member));
+    };
+    add(TextFields);
+    add(ComboBoxes);
+    add(Options);
+    add(Frames);
+    add(Labels);
+    add(Buttons);
+    return all;
+}
+
 void CalculatorState::RestoreFrom(const CalculatorState& prepared)
 {
     static_assert(sizeof(CalculatorState) == 6024,

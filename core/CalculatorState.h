@@ -18,6 +18,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 namespace borewise {
 
@@ -277,6 +278,8 @@ protected:
     // that still holds the prepared one's characters is left alone, so that only what changed
     // is copied back (and no text is copied at all when nothing changed).
     void RestoreFrom(const CalculatorState& prepared);
+    // Every control of the window, each once (the lists RestoreFrom copies by).
+    std::vector<Control*> Controls();
 };
 
 // Writes a field's text from code. When the text changes, the field's change handler runs

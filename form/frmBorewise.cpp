@@ -133,23 +133,7 @@ frmBorewise::frmBorewise(Platform& platform) : frmBorewise(platform, NoPrinting(
 
 frmBorewise::frmBorewise(Platform& platform, PrintPlatform& printing) : platform_(platform), printing_(printing)
 {
-    for (Control* c : std::initializer_list<Control*>{
-             &fraSG, &txtSGf, &lblSGf1, &lblSGf2, &optSgUser, &optSgCalc, &txtSGb, &lblSGb1, &lblSGb2,
-             &fraTemp, &txtTf, &lblTf, &optDegF, &optDegC,
-             &fraCompCorrection, &optCompCorrNone, &optCompDensity, &optCompZf, &txtZf, &lblCompCorr,
-             &cboZfDensityUnit, &fraZfCompWarning, &lbl1ZfCompWarning, &lbl2ZfCompWarning,
-             &fraDensity, &txtDensity, &lblDensity, &fraSteam1, &optSaturated, &optSuperheated, &fraSteam2,
-             &optSteamUser, &optSteamTbl, &lblSteamTbl, &cboDensityUnit,
-             &fraPress, &txtPf, &lblPf, &optPgauge, &optPabsolute, &cboPressUnit, &fraGasSG, &txtGasSGb, &Label1,
-             &Label3,
-             &fraOrifice, &fraPipe, &Label5, &cboNomSize, &txtMaskNomSize, &cboPipeIDUnit, &Label6, &cboPipeID,
-             &fraCalcOptions, &txtOptionsFrame, &optCalcFR, &optCalcDP, &optCalcBeta,
-             &fraFlowrate, &txtFlow, &cboFlowUnit, &Label2, &cboTimeUnit, &fraDeltaP, &txtDeltaP, &cboDeltaPunit,
-             &fraPlateThicknessWarning, &lbl1PlateThicknessWarning, &lbl2PlateThicknessWarning,
-             &fraBeta, &txtBeta, &fraOriBoreDiameter, &txtOriBoreDia, &cboOriBoreUnit,
-             &fraFlowType, &txtFlowTypeFrame, &optLiquid, &optSteam, &optGas, &cmdPrint, &cmdExit, &lblMsg,
-             &mnuFile, &mnuOpenCase, &mnuSaveCase, &mnuSaveCaseAs, &mnuRecentCases, &mnuPrint, &mnuSavePdf,
-             &mnuExit, &mnuTools, &mnuMethodSheet, &mnuAbout})
+    for (Control* c : Controls())
         controls_[std::size_t(c->id)] = c;
     for (const ControlDesign& d : frmBorewiseDesign().controls) {
         kinds_[std::size_t(d.id)] = d.kind;

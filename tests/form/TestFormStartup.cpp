@@ -16,6 +16,7 @@ class TestFormStartup : public QObject {
     Q_OBJECT
 private slots:
     void designTable();
+    void everyDesignedControlHeld();
     void startUpState();
     void loadingDoesNotRecalculate();
     void laterActivationsDoNothing();
@@ -28,6 +29,20 @@ private slots:
     void exitCancelled();
     void exitConfirmed();
 };
+
+// Every designed control but the tab and the logo has its state in the model, under its own
+// id: a control designed but not held would show nothing and run nothing.
+void TestFormStartup::everyDesignedControlHeld()
+{
+    FakePlatform platform;
+    frmBorewise form(platform);
+    for (const ControlDesign& d : frmBorewiseDesign().controls) {
+        if (d.kind == Kind::Tab || d.kind == Kind::Image)
+            continue;
+        const Control* c = form.Find(d.id);
+        QVERIFY2(c && c->id == d.id, d.name);
+    }
+}
 
 void TestFormStartup::designTable()
 {
