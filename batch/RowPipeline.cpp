@@ -71,7 +71,13 @@ namespace {
 // ChunkBytes bytes, so that long rows still give every worker some. The ring holds enough
 // blocks for a worker that the system keeps waiting not to hold up the others; the blocks in
 // it hold at most about HeldBytes bytes of records, whatever their rows are like.
+//
+// With a few workers the reading thread has the time to read the cells of every record itself
+// (about a tenth of the work of a row), so that the workers only size; it then keeps no more
+// blocks than ReadRingBlocks, since a block of records read holds more than their bytes.
 constexpr std::size_t RingBlocks = 16;
+constexpr std::size_t ReadRingBlocks = 4;
+constexpr unsigned ReaderReadsCellsUpTo = 4;
 constexpr std::size_t BlockRows = 1024;
 constexpr std::size_t BlockBytes = std::size_t(256) << 10;
 constexpr std::size_t ChunkRows = 16;
@@ -97,16 +103,18 @@ struct RecordEnd {
 struct Block {
     std::string text;  // the bytes of the records, one after the other
     std::vector<RecordEnd> records;
-    // Or the one record too long to hand over as bytes, read by the reading thread.
-    CsvRecord longRecord;
-    bool isLong = false;
+    // Or the records as the reading thread read them: few workers, or one record too long to
+    // hand over as bytes.
+    std::vector<CsvRecord> read;
+    bool isRead = false, isLong = false;
+    std::size_t readBytes = 0;  // held by the cells of those
     std::size_t rows = 0;
     std::vector<std::size_t> chunkEnds;  // the row each chunk ends before
     std::vector<Piece> pieces;           // one a chunk
     std::size_t sequence = 0;            // the how-manieth block of the input
     std::size_t chunks = 0, handedOut = 0, finished = 0;
 
-    std::size_t Bytes() const { return isLong ? longRecord.bytes : text.size(); }
+    std::size_t Bytes() const { return isRead ? readBytes : text.size(); }
 };
 
 // The output buffers of one worker, one per block of the ring. Each worker makes, grows and
@@ -160,6 +168,7 @@ private:
     void SizeInto(std::string& out, const CsvRecord& record);
     bool ReadBlock(CsvReader& reader, Block& block);
     bool ReadLongRecord(CsvReader& reader, Block& block);
+    bool ReadRecords(CsvReader& reader, Block& block);
     void Publish(Block& block, std::size_t sequence);
     bool Finished(const Block& block);
     void WaitFinished(const Block& block);
@@ -179,6 +188,8 @@ private:
     std::size_t handing_ = 0;    // the block whose chunks are being handed out
     bool stop_ = false;
     bool longRecordNext_ = false;  // the reader stopped before a record too long to take
+    bool readerReadsCells_ = false;
+    std::size_t ringBlocks_ = RingBlocks;  // the blocks of the ring in use
     std::atomic<bool> rowsWithoutResult_ = false;
 };
 
@@ -215,7 +226,7 @@ bool Pipeline::TakeChunk(Block*& block, std::size_t& chunk)
     work_.wait(lock, [&] { return stop_ || handing_ < published_; });
     if (stop_)
         return false;
-    block = &ring_[handing_ % RingBlocks];
+    block = &ring_[handing_ % ringBlocks_];
     chunk = block->handedOut++;
     if (block->handedOut == block->chunks)
         ++handing_;
@@ -236,15 +247,16 @@ void Pipeline::SizeInto(std::string& out, const CsvRecord& record)
 void Pipeline::SizeChunk(unsigned index, WorkerBuffers& mine, WorkerReader& reading, Block& block,
                          std::size_t chunk)
 {
-    std::string& out = mine.For(block, block.sequence % RingBlocks);
+    std::string& out = mine.For(block, block.sequence % ringBlocks_);
     Piece& piece = block.pieces[chunk];
     piece.worker = index;
     piece.begin = out.size();
     piece.error.clear();
-    if (block.isLong)
-        SizeInto(out, block.longRecord);
-    const std::size_t end = block.isLong ? 0 : block.chunkEnds[chunk];
-    for (std::size_t i = chunk == 0 ? 0 : block.chunkEnds[chunk - 1]; i < end; ++i) {
+    const std::size_t first = chunk == 0 ? 0 : block.chunkEnds[chunk - 1];
+    for (std::size_t i = first; block.isRead && i < block.chunkEnds[chunk]; ++i)
+        SizeInto(out, block.read[i]);
+    const std::size_t end = block.isRead ? 0 : block.chunkEnds[chunk];
+    for (std::size_t i = first; i < end; ++i) {
         const std::size_t from = i == 0 ? 0 : block.records[i - 1].end;
         const RecordEnd& record = block.records[i];
         reading.reader.Restart(std::string_view(block.text).substr(from, record.end - from), record.line);
@@ -288,8 +300,11 @@ bool Pipeline::ReadBlock(CsvReader& reader, Block& block)
     block.text.clear();
     block.records.clear();
     block.chunkEnds.clear();
-    block.isLong = false;
+    block.isRead = block.isLong = false;
+    block.readBytes = 0;
     block.rows = 0;
+    if (readerReadsCells_)
+        return ReadRecords(reader, block);
     if (longRecordNext_) {
         longRecordNext_ = false;
         return ReadLongRecord(reader, block);
@@ -324,12 +339,42 @@ bool Pipeline::ReadBlock(CsvReader& reader, Block& block)
 
 bool Pipeline::ReadLongRecord(CsvReader& reader, Block& block)
 {
-    block.isLong = true;
-    if (!reader.Next(block.longRecord))
+    block.isRead = block.isLong = true;
+    block.read.resize(1);
+    if (!reader.Next(block.read[0]))
         return false;
+    block.readBytes = block.read[0].bytes;
     block.rows = 1;
     block.chunkEnds.push_back(1);
     return true;
+}
+
+// Reads the records into the block, cells and all, and cuts them into chunks. False at the end
+// of the input or on an error of the reader.
+bool Pipeline::ReadRecords(CsvReader& reader, Block& block)
+{
+    block.isRead = true;
+    bool more = true;
+    std::size_t chunkRow = 0, chunkByte = 0;  // where the chunk being cut starts
+    while (block.rows < BlockRows && block.readBytes < BlockBytes) {
+        if (block.read.size() == block.rows)
+            block.read.emplace_back();
+        CsvRecord& record = block.read[block.rows];
+        if (!reader.Next(record)) {
+            more = false;
+            break;
+        }
+        ++block.rows;
+        block.readBytes += record.bytes;
+        if (block.rows - chunkRow == ChunkRows || block.readBytes - chunkByte >= ChunkBytes) {
+            block.chunkEnds.push_back(block.rows);
+            chunkRow = block.rows;
+            chunkByte = block.readBytes;
+        }
+    }
+    if (chunkRow < block.rows)
+        block.chunkEnds.push_back(block.rows);
+    return more;
 }
 
 void Pipeline::Publish(Block& block, std::size_t sequence)
@@ -362,7 +407,7 @@ void Pipeline::WaitFinished(const Block& block)
 bool Pipeline::WriteBlock(const Block& block, Output& output, QString& error)
 {
     pieces_.clear();
-    const std::size_t slot = block.sequence % RingBlocks;
+    const std::size_t slot = block.sequence % ringBlocks_;
     for (std::size_t c = 0; c < block.chunks; ++c) {
         const Piece& piece = block.pieces[c];
         std::string& text = buffers_[piece.worker]->text[slot];
@@ -380,10 +425,12 @@ void Pipeline::Run(CsvReader& reader, Output& output, RunResult& result)
 {
     std::size_t read = 0, written = 0;
     std::size_t held = 0;  // bytes of the records in the blocks read and not written
+    readerReadsCells_ = result.threads <= ReaderReadsCellsUpTo;
+    ringBlocks_ = readerReadsCells_ ? ReadRingBlocks : RingBlocks;
     bool more = true;
     while (more || written < read) {
-        Block& oldest = ring_[written % RingBlocks];
-        const bool mustWait = !more || read - written == RingBlocks || held >= HeldBytes;
+        Block& oldest = ring_[written % ringBlocks_];
+        const bool mustWait = !more || read - written == ringBlocks_ || held >= HeldBytes;
         if (written < read && (mustWait || Finished(oldest))) {
             WaitFinished(oldest);
             if (!WriteBlock(oldest, output, result.readError)) {
@@ -395,11 +442,11 @@ void Pipeline::Run(CsvReader& reader, Output& output, RunResult& result)
             held -= oldest.Bytes();
             // The cells of a long record are given back at once rather than kept for the next one.
             if (oldest.isLong)
-                oldest.longRecord = CsvRecord();
+                oldest.read = {};
             ++written;
             continue;
         }
-        Block& next = ring_[read % RingBlocks];
+        Block& next = ring_[read % ringBlocks_];
         more = ReadBlock(reader, next);
         if (next.rows > 0) {
             held += next.Bytes();

@@ -16,7 +16,8 @@
 // lines, the error and its line); when the records taken as bytes (CsvReader::TakeRecord) and
 // read from memory on their start lines, with those too long to take read from the stream, are
 // not the records and error read one by one; or when the rows sized on the tool's worker
-// threads (SizeAll) are not written as the rows sized one by one, or end with another error.
+// threads (SizeAll, on one and on five) are not written as the rows sized one by one, or end
+// with another error.
 
 #include "batch/BatchRow.h"
 #include "batch/CsvReader.h"
@@ -292,10 +293,10 @@ void CheckLineEnds(const std::string& text, LineEnds ends)
     }
 }
 
-// Sizes the rows after the header on two worker threads, as the tool does, and checks that
+// Sizes the rows after the header on `threads` worker threads, as the tool does, and checks that
 // they are written as the rows sized one by one (`output`, after its header line) and end with
 // the same error.
-void CheckThreaded(const std::string& text, const std::string& output, const QString& error)
+void CheckThreaded(const std::string& text, const std::string& output, const QString& error, unsigned threads)
 {
     std::FILE* in = Open(text.data(), text.size());
     CsvReader reader(in);
@@ -308,7 +309,7 @@ void CheckThreaded(const std::string& text, const std::string& output, const QSt
     if (!sink)
         Fail("tmpfile", QString());
     Output out(fileno(sink));
-    const RunResult result = SizeAll(reader, header, 2, out);
+    const RunResult result = SizeAll(reader, header, threads, out);
     std::fclose(in);
     std::string written;
     char chunk[4096];
@@ -316,7 +317,7 @@ void CheckThreaded(const std::string& text, const std::string& output, const QSt
     for (std::size_t got; (got = std::fread(chunk, 1, sizeof chunk, sink)) > 0;)
         written.append(chunk, got);
     std::fclose(sink);
-    if (result.writeFailed || result.threads != 2)
+    if (result.writeFailed || result.threads != threads)
         Fail("threaded run", QString::number(result.threads));
     if (written != output.substr(output.find('\n') + 1))
         Fail("rows sized on threads are written otherwise", QString::fromStdString(written.substr(0, 200)));
@@ -346,7 +347,9 @@ bool SizeRows(const std::string& text, std::vector<RowOutput>& rows, std::string
     }
     const QString readError = reader.error();
     std::fclose(in);
-    CheckThreaded(text, output, readError);
+    // With one worker the reading thread reads the cells too; with five the workers do.
+    CheckThreaded(text, output, readError, 1);
+    CheckThreaded(text, output, readError, 5);
     return true;
 }
 
