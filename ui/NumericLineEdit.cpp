@@ -177,4 +177,15 @@ void NumericLineEdit::mouseDoubleClickEvent(QMouseEvent* event)
     emit selectionMoved();
 }
 
+void ReadSelection(const QLineEdit* edit, int& start, int& length)
+{
+    if (edit->hasSelectedText()) {
+        start = edit->selectionStart();
+        length = edit->selectionLength();
+    } else {
+        start = edit->cursorPosition();
+        length = 0;
+    }
+}
+
 }  // namespace borewise::ui

@@ -59,4 +59,8 @@ private:
     bool replaying_ = false;
 };
 
+// The caret or selection of a line edit as the models count it: the selection's start and
+// length, or the caret and 0.
+void ReadSelection(const QLineEdit* edit, int& start, int& length);
+
 }  // namespace borewise::ui

@@ -17,17 +17,6 @@ namespace borewise::ui {
 
 namespace {
 constexpr const char* ControlProperty = "borewiseControl";
-
-void ReadSelection(const QLineEdit* edit, int& start, int& length)
-{
-    if (edit->hasSelectedText()) {
-        start = edit->selectionStart();
-        length = edit->selectionLength();
-    } else {
-        start = edit->cursorPosition();
-        length = 0;
-    }
-}
 }  // namespace
 
 void frmBorewiseView::WireEvents(const BuiltWindow& built)

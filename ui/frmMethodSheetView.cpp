@@ -19,21 +19,6 @@
 
 namespace borewise::ui {
 
-namespace {
-
-void ReadSelection(const QLineEdit* edit, int& start, int& length)
-{
-    if (edit->hasSelectedText()) {
-        start = edit->selectionStart();
-        length = edit->selectionLength();
-    } else {
-        start = edit->cursorPosition();
-        length = 0;
-    }
-}
-
-}  // namespace
-
 frmMethodSheetView::frmMethodSheetView(frmMethodSheet& sheet)
     : QWidget(nullptr, Qt::Window | Qt::MSWindowsFixedSizeDialogHint), sheet_(sheet)
 {
