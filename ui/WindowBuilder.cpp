@@ -56,7 +56,7 @@ QWidget* CreateFrame(const FormDesign& window, const ControlDesign& d, QWidget* 
     // On a window with a background of its own, frames keep their colour (the face colour of
     // the platform, unless designed otherwise).
     if (window.back)
-        FillBackground(*w, ToQColor(d.back));
+        Paint(*w, QPalette::Window, d.back, true);
     return w;
 }
 
@@ -259,7 +259,7 @@ BuiltWindow BuildWindow(QWidget& window, const FormDesign& design)
     }
     built.client->setFixedSize(ToPixels(design.width), ToPixels(design.height));
     if (design.back)
-        FillBackground(window, ToQColor(*design.back));
+        FillBackground(window, *design.back);
 
     // In design order, so that later controls lie over earlier ones. A tab control's controls
     // lie on the tab control itself, placed from its outer edge, over its one page.
@@ -303,12 +303,57 @@ QColor ToQColor(Rgb rgb)
     return QColor(rgb.r, rgb.g, rgb.b);
 }
 
-void FillBackground(QWidget& widget, const QColor& colour)
+namespace {
+
+// What is written in a widget's background role: text fields write in Text on Base, buttons in
+// ButtonText on Button, and labels, frame captions and option captions (OptionButtonWidget) in
+// WindowText.
+std::vector<QPalette::ColorRole> TextRolesOn(QPalette::ColorRole role)
 {
+    if (role == QPalette::Base)
+        return {QPalette::Text};
+    if (role == QPalette::Button)
+        return {QPalette::ButtonText, QPalette::WindowText};
+    return {QPalette::WindowText};
+}
+
+// Paints `role` in `back` and the text on it in `ink` (the system's text colours where `ink` is
+// invalid); disabled text keeps the system's disabled colour.
+void SetColours(QWidget& widget, QPalette::ColorRole role, const QColor& back, const QColor& ink, bool withText,
+                bool fill)
+{
+    const QPalette& system = QApplication::palette();
     QPalette palette = widget.palette();
-    palette.setColor(QPalette::Window, colour);
-    widget.setPalette(palette);
-    widget.setAutoFillBackground(true);
+    bool changed = palette.color(role) != back;
+    if (changed)
+        palette.setColor(role, back);
+    for (QPalette::ColorRole text : withText ? TextRolesOn(role) : std::vector<QPalette::ColorRole>{}) {
+        for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+            const QColor want = ink.isValid() && group != QPalette::Disabled ? ink : system.color(group, text);
+            if (palette.color(group, text) != want) {
+                palette.setColor(group, text, want);
+                changed = true;
+            }
+        }
+    }
+    if (changed)
+        widget.setPalette(palette);
+    if (widget.autoFillBackground() != fill)
+        widget.setAutoFillBackground(fill);
+}
+
+}  // namespace
+
+void Paint(QWidget& widget, QPalette::ColorRole role, Colour colour, bool fill)
+{
+    const bool system = colour == Colour::Window || colour == Colour::Face;
+    const QColor back = ToQColor(colour, role == QPalette::Base ? QPalette::Base : QPalette::Window);
+    SetColours(widget, role, back, system ? QColor() : QColor(Qt::black), fill || role == QPalette::Base, fill);
+}
+
+void FillBackground(QWidget& widget, Rgb rgb)
+{
+    SetColours(widget, QPalette::Window, ToQColor(rgb), QColor(Qt::black), true, true);
 }
 
 void ShowPicture(QLabel& image, const QImage& picture)

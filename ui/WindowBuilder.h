@@ -47,8 +47,16 @@ void OnClicks(const BuiltWindow& built, QObject* context, const std::function<vo
 // Face that of `faceRole` (the window, a button).
 QColor ToQColor(Colour colour, QPalette::ColorRole faceRole = QPalette::Window);
 QColor ToQColor(Rgb rgb);
-// Paints the widget's background in `colour`.
-void FillBackground(QWidget& widget, const QColor& colour);
+
+// Paints the widget's `role` (Window, Base or Button) in a design colour, and what is written on
+// it in the text colour that goes with it: the system's text colours on the system's colours,
+// black on the design's light colours, so that a dark desktop palette never puts light text on
+// yellow or green. `fill`: the widget fills its whole area with it. A widget that neither fills
+// nor paints `role` itself (a transparent label) keeps the text colour of what lies beneath.
+// Changes the palette only where it differs.
+void Paint(QWidget& widget, QPalette::ColorRole role, Colour colour, bool fill);
+// Fills a window's background with a design colour, with black text on it.
+void FillBackground(QWidget& widget, Rgb rgb);
 
 // Shows `picture` in an image control, scaled down to fit it with its proportions kept and
 // centred; a null picture leaves the control empty.

@@ -24,19 +24,6 @@ namespace borewise::ui {
 
 namespace {
 
-// Paints the widget's background in `role` with the colour, filling it when `fill`.
-void SetBack(QWidget* w, QPalette::ColorRole role, Colour colour, bool fill)
-{
-    const QColor want = ToQColor(colour, role == QPalette::Base ? QPalette::Base : QPalette::Window);
-    if (w->palette().color(role) != want) {
-        QPalette p = w->palette();
-        p.setColor(role, want);
-        w->setPalette(p);
-    }
-    if (w->autoFillBackground() != fill)
-        w->setAutoFillBackground(fill);
-}
-
 void SetText(QLineEdit* edit, const QString& text, bool locked)
 {
     if (edit->text() == text)
@@ -81,7 +68,7 @@ void RefreshPlacement(QWidget* w, const Control* c)
 void RefreshTextField(QWidget* w, const TextField& t, bool decoration)
 {
     if (decoration) {
-        SetBack(w, QPalette::Window, t.back, true);
+        Paint(*w, QPalette::Window, t.back, true);
         return;
     }
     auto* edit = static_cast<QLineEdit*>(w);
@@ -93,14 +80,14 @@ void RefreshTextField(QWidget* w, const TextField& t, bool decoration)
     const Qt::FocusPolicy policy = t.tabStop ? Qt::StrongFocus : Qt::ClickFocus;
     if (edit->focusPolicy() != policy)
         edit->setFocusPolicy(policy);
-    SetBack(w, QPalette::Base, t.back, false);
+    Paint(*w, QPalette::Base, t.back, false);
 }
 
 void RefreshFrame(QWidget* w, const Frame& f)
 {
     if (auto* box = qobject_cast<QGroupBox*>(w); box && box->title() != f.caption)
         box->setTitle(f.caption);
-    SetBack(w, QPalette::Window, f.back, f.back != Colour::Face);
+    Paint(*w, QPalette::Window, f.back, f.back != Colour::Face);
 }
 
 void RefreshOption(QWidget* w, const OptionButton& o)
@@ -114,7 +101,7 @@ void RefreshOption(QWidget* w, const OptionButton& o)
         option->setChecked(o.value);
         option->setAutoExclusive(true);
     }
-    SetBack(w, QPalette::Button, o.back, o.back != Colour::Face);
+    Paint(*w, QPalette::Button, o.back, o.back != Colour::Face);
 }
 
 void RefreshCombo(QWidget* w, const ComboBox& m)
@@ -174,7 +161,7 @@ void frmBorewiseView::RefreshLabel(QWidget* w, const Label& l, ControlId id)
         if (id == ControlId::lblMsg)
             AnnounceMessage(l.caption);
     }
-    SetBack(w, QPalette::Window, l.back, !l.transparent);
+    Paint(*w, QPalette::Window, l.back, !l.transparent);
 }
 
 void frmBorewiseView::RefreshControl(Entry& e)
