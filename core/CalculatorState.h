@@ -48,7 +48,7 @@ enum class ControlId : std::uint8_t {
     optPgauge, optPabsolute,
     // buttons and menu items
     cmdPrint, cmdExit, mnuFile, mnuOpenCase, mnuSaveCase, mnuSaveCaseAs, mnuRecentCases, mnuPrint, mnuSavePdf,
-    mnuExit, mnuTools, mnuMethodSheet, mnuAbout,
+    mnuExit, mnuTools, mnuMethodSheet, mnuHelp, mnuUserGuide, mnuAbout,
     // frames
     fraSG, fraTemp, fraCompCorrection, fraZfCompWarning, fraDensity, fraSteam1, fraSteam2, fraPress, fraGasSG,
     fraOrifice, fraPipe, fraCalcOptions, fraFlowrate, fraDeltaP, fraPlateThicknessWarning, fraBeta,
@@ -246,6 +246,7 @@ public:
         mnuSaveCaseAs{ControlId::mnuSaveCaseAs}, mnuRecentCases{ControlId::mnuRecentCases};
     Button mnuFile{ControlId::mnuFile}, mnuPrint{ControlId::mnuPrint}, mnuSavePdf{ControlId::mnuSavePdf},
         mnuExit{ControlId::mnuExit}, mnuTools{ControlId::mnuTools}, mnuMethodSheet{ControlId::mnuMethodSheet},
+        mnuHelp{ControlId::mnuHelp}, mnuUserGuide{ControlId::mnuUserGuide},
         mnuAbout{ControlId::mnuAbout};
 
     // The control that has the keyboard focus in the window.

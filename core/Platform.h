@@ -43,6 +43,13 @@ public:
     virtual QSize ScreenSize() = 0;
     // Shows the About box modally; returns when it is closed.
     virtual void ShowAbout() {}
+    // Opens a local file in the desktop's program for its kind (a web page in the browser);
+    // false when none could be started.
+    virtual bool OpenDocument(const QString& path)
+    {
+        Q_UNUSED(path);
+        return false;
+    }
     // Ends the program at once; no handler of the program runs after it.
     [[noreturn]] virtual void ExitProgram(int code) = 0;
 };

@@ -44,11 +44,15 @@ struct ControlDesign {
     bool decoration = false;
     float fontSize = 8.25f;            // points
     QString shortcut = {};             // menu items: the key sequence, as "Ctrl+P"
+    bool groupStart = false;           // menu items: a separator line above it
     const char* fontFamily = nullptr;  // nullptr: DialogFont
     bool italic = false;
     // A text field of several lines that the user reads, scrolls and copies from but does not
     // edit: a pane of text, wrapped at its width; Tab leaves it.
     bool multiLine = false;
+    // What a screen reader calls the control, where its caption does not say it (a field named
+    // by the label beside it); empty: the caption.
+    QString accessibleName = {};
 };
 
 struct FormDesign {

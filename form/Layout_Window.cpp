@@ -19,6 +19,11 @@ std::vector<ControlDesign> WindowControls()
         d.shortcut = shortcut;
         return d;
     };
+    // Menu items that begin a group of their menu: printing after the case files, then ending.
+    const auto group = [](ControlDesign d) {
+        d.groupStart = true;
+        return d;
+    };
     return {
         item(ControlId::tabOrifice, "tabOrifice", Kind::Tab, "", {60, 90, 9255, 6015}, u"&Measurement Orifice"_s),
         // Holds the logo for the printed report; never shown on the window.
@@ -29,11 +34,13 @@ std::vector<ControlDesign> WindowControls()
         item(ControlId::mnuSaveCaseAs, "mnuSaveCaseAs", Kind::Menu, "mnuFile", {}, u"Save Case &As..."_s,
              u"Ctrl+Shift+S"_s),
         item(ControlId::mnuRecentCases, "mnuRecentCases", Kind::Menu, "mnuFile", {}, u"Recent Cases"_s),
-        item(ControlId::mnuPrint, "mnuPrint", Kind::Menu, "mnuFile", {}, u"&Print"_s, u"Ctrl+P"_s),
+        group(item(ControlId::mnuPrint, "mnuPrint", Kind::Menu, "mnuFile", {}, u"&Print"_s, u"Ctrl+P"_s)),
         item(ControlId::mnuSavePdf, "mnuSavePdf", Kind::Menu, "mnuFile", {}, u"&Save as PDF..."_s),
-        item(ControlId::mnuExit, "mnuExit", Kind::Menu, "mnuFile", {}, u"E&xit"_s),
+        group(item(ControlId::mnuExit, "mnuExit", Kind::Menu, "mnuFile", {}, u"E&xit"_s, u"Ctrl+Q"_s)),
         item(ControlId::mnuTools, "mnuTools", Kind::Menu, "", {}, u"&Tools"_s),
         item(ControlId::mnuMethodSheet, "mnuMethodSheet", Kind::Menu, "mnuTools", {}, u"&Method Sheet..."_s, u"F2"_s),
+        item(ControlId::mnuHelp, "mnuHelp", Kind::Menu, "", {}, u"&Help"_s),
+        item(ControlId::mnuUserGuide, "mnuUserGuide", Kind::Menu, "mnuHelp", {}, u"&User Guide"_s, u"F1"_s),
         item(ControlId::mnuAbout, "mnuAbout", Kind::Menu, "", {}, u"&About"_s),
     };
 }

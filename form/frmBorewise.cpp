@@ -9,6 +9,7 @@
 #include "core/Messages.h"
 #include "core/Numbers.h"
 #include "form/Layout.h"
+#include "form/UserGuide.h"
 
 #include <algorithm>
 
@@ -78,6 +79,7 @@ const std::array<frmBorewise::Handler, std::size_t(ControlId::End)>& Handlers()
             {ControlId::mnuSavePdf, &F::mnuSavePdf_Click},
             {ControlId::mnuExit, &F::mnuExit_Click},
             {ControlId::mnuMethodSheet, &F::mnuMethodSheet_Click},
+            {ControlId::mnuUserGuide, &F::mnuUserGuide_Click},
             {ControlId::mnuAbout, &F::mnuAbout_Click},
         };
         std::array<F::Handler, std::size_t(ControlId::End)> byId{};
@@ -437,6 +439,38 @@ void frmBorewise::mnuMethodSheet_Click()
 {
     if (openMethodSheet)
         openMethodSheet();
+}
+
+QString frmBorewise::ResultLine() const
+{
+    const auto caption = [](ControlId frame) { return AnyDesign(frame)->caption; };
+    const auto part = [](const QString& name, const QString& value, const QString& unit) {
+        return name + u": " + value + (unit.isEmpty() ? QString() : u' ' + unit);
+    };
+    QStringList parts;
+    if (optCalcFR.value) {
+        if (txtFlow.text.isEmpty())
+            return QString();
+        const QString per = AnyDesign(ControlId::Label2)->caption.toLower();
+        parts << part(caption(ControlId::fraFlowrate), txtFlow.text,
+                      cboFlowUnit.ShownText() + u' ' + per + u' ' + cboTimeUnit.ShownText());
+    } else if (optCalcDP.value) {
+        if (txtDeltaP.text.isEmpty())
+            return QString();
+        parts << part(caption(ControlId::fraDeltaP), txtDeltaP.text, cboDeltaPunit.ShownText());
+    } else if (txtBeta.text.isEmpty()) {
+        return QString();
+    }
+    parts << part(caption(ControlId::fraBeta), txtBeta.text, QString());
+    parts << part(caption(ControlId::fraOriBoreDiameter), txtOriBoreDia.text, cboOriBoreUnit.ShownText());
+    return parts.join(u"; ");
+}
+
+void frmBorewise::mnuUserGuide_Click()
+{
+    if (!userGuidePath.isEmpty() && platform_.OpenDocument(userGuidePath))
+        return;
+    platform_.MessageBox(UserGuideNotShown(userGuidePath), FormCaption, MsgIcon::Information, MsgButtons::Ok);
 }
 
 void frmBorewise::Form_Unload()

@@ -87,6 +87,8 @@ public:
     int formLeft = 0, formTop = 0;
     // Picture file of imgTarvellLogo, set while loading.
     QString logoPath;
+    // The user guide page; the window finds it at start-up, empty when it is not installed.
+    QString userGuidePath;
     // Number of recalculations run, for tests that count them.
     int recalculations = 0;
 
@@ -166,6 +168,13 @@ public:
     void mnuMethodSheet_Click();
     // Shows the method sheet window; none: there is no screen to show it on.
     std::function<void()> openMethodSheet;
+    // Opens the user guide (userGuidePath) in the desktop's browser; where there is none, or no
+    // guide, a box says where the file is.
+    void mnuUserGuide_Click();
+    // The mode's result with its unit, then the beta ratio and the bore diameter, as one line
+    // for the clipboard ("Flow Rate: 1,234.5 US GPM per Minute; Beta Ratio: 0.50000; Orifice
+    // Bore Diameter: 1.034 Inches"); empty while there is no result.
+    QString ResultLine() const;
     // The window's close box: ends the program without asking (but for a case's unsaved
     // changes); returns only when the user chose to go on.
     void Form_Unload();

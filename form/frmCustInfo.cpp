@@ -17,15 +17,21 @@ const FormDesign& frmCustInfoDesign()
                              .maxLength = maxLength, .transparent = true, .border = Border::None,
                              .align = align};
     };
+    // The three lines, named by the labels beside them; the second line has no label of its own.
+    const auto line = [&control](const char* name, Rect geometry, int tabIndex, const QString& spoken) {
+        ControlDesign d = control(name, Kind::TextField, "Frame1", geometry, tabIndex, u""_s, CustLineLength);
+        d.accessibleName = spoken;
+        return d;
+    };
     static const FormDesign design{
         "frmCustInfo", CustInfoTitle, CustInfoWidth, CustInfoHeight, CustInfoBack, false, false,
         {
             control("Frame1", Kind::Frame, "", {360, 360, 8175, 2415}, -1, u""_s),
             control("Label1", Kind::Label, "Frame1", {120, 360, 855, 255}, -1, u"Customer"_s, 0, Align::Right),
-            control("txtCust1", Kind::TextField, "Frame1", {1080, 360, 6855, 285}, 0, u""_s, CustLineLength),
-            control("txtCust2", Kind::TextField, "Frame1", {1080, 840, 6855, 285}, 1, u""_s, CustLineLength),
+            line("txtCust1", {1080, 360, 6855, 285}, 0, u"Customer"_s),
+            line("txtCust2", {1080, 840, 6855, 285}, 1, u"Customer, second line"_s),
             control("Label2", Kind::Label, "Frame1", {240, 1560, 735, 255}, -1, u"Tag"_s, 0, Align::Right),
-            control("txtTag", Kind::TextField, "Frame1", {1080, 1560, 6855, 285}, 2, u""_s, CustLineLength),
+            line("txtTag", {1080, 1560, 6855, 285}, 2, u"Tag"_s),
             control("cmdPrint", Kind::Button, "", {6600, 3000, 1935, 375}, 3, u"Print"_s),
             control("cmdClear", Kind::Button, "", {3480, 3000, 1935, 375}, 4, u"Clear"_s),
             control("cmdCancel", Kind::Button, "", {360, 3000, 1935, 375}, 5, u"Cancel"_s),

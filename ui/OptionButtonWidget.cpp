@@ -3,6 +3,8 @@
 #include <QStyleOptionButton>
 #include <QStylePainter>
 
+#include <algorithm>
+
 namespace borewise::ui {
 
 QRect OptionButtonWidget::IndicatorRect() const
@@ -46,5 +48,37 @@ void OptionButtonWidget::paintEvent(QPaintEvent*)
 }
 
 bool OptionButtonWidget::hitButton(const QPoint& pos) const { return rect().contains(pos); }
+
+void OptionButtonWidget::checkStateSet()
+{
+    QRadioButton::checkStateSet();
+    KeepTabOnSelection();
+}
+
+void OptionButtonWidget::focusInEvent(QFocusEvent* event)
+{
+    // Qt hands the Tab key to the option that has the focus; it stays with the selected one.
+    QRadioButton::focusInEvent(event);
+    KeepTabOnSelection();
+}
+
+void OptionButtonWidget::KeepTabOnSelection()
+{
+    if (!parentWidget() || !autoExclusive())
+        return;
+    QList<OptionButtonWidget*> group;
+    for (QObject* child : parentWidget()->children()) {
+        auto* option = qobject_cast<OptionButtonWidget*>(child);
+        // Options that take no focus at all stay so.
+        if (option && option->autoExclusive() && option->focusPolicy() != Qt::NoFocus)
+            group << option;
+    }
+    const bool selected = std::any_of(group.begin(), group.end(), [](auto* o) { return o->isChecked(); });
+    for (OptionButtonWidget* option : group) {
+        const Qt::FocusPolicy policy = !selected || option->isChecked() ? Qt::StrongFocus : Qt::ClickFocus;
+        if (option->focusPolicy() != policy)
+            option->setFocusPolicy(policy);
+    }
+}
 
 }  // namespace borewise::ui

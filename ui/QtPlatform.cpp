@@ -6,6 +6,7 @@
 #include "ui/frmCustInfoDialog.h"
 
 #include <QApplication>
+#include <QDesktopServices>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -15,6 +16,7 @@
 #include <QMessageBox>
 #include <QScreen>
 #include <QTime>
+#include <QUrl>
 
 #include <cstdio>
 #include <cstdlib>
@@ -73,6 +75,11 @@ QSize QtPlatform::ScreenSize()
 void QtPlatform::ShowAbout()
 {
     AboutBoxView::ShowModal(*this, window_);
+}
+
+bool QtPlatform::OpenDocument(const QString& path)
+{
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
 }
 
 void QtPlatform::ExitProgram(int code)

@@ -24,6 +24,7 @@ public:
     QSize ScreenSize() override;
     // Opens a freshly loaded About box modally over the window.
     void ShowAbout() override;
+    bool OpenDocument(const QString& path) override;
     [[noreturn]] void ExitProgram(int code) override;
 
     // Printing: the customer dialog over the window, the default printer without a print

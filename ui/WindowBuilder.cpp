@@ -1,6 +1,7 @@
 #include "ui/WindowBuilder.h"
 
 #include "report/painter/ReportPainter.h"
+#include "ui/AccessibleComboBox.h"
 #include "ui/DialogFont.h"
 #include "ui/FrameBox.h"
 #include "ui/NumericLineEdit.h"
@@ -179,6 +180,8 @@ void Place(const FormDesign& window, const ControlDesign& d, QWidget* w)
     w->setFont(DesignFont(d.fontFamily, d.fontSize, d.bold || window.bold, d.italic));
     if (!d.toolTip.isEmpty())
         w->setToolTip(d.toolTip);
+    if (!d.accessibleName.isEmpty())
+        w->setAccessibleName(d.accessibleName);
     if (d.tabIndex < 0 && TakesFocus(d.kind))
         w->setFocusPolicy(Qt::NoFocus);
 }
@@ -204,6 +207,9 @@ void CreateMenus(QMainWindow& window, const FormDesign& design, BuiltWindow& bui
             action = menu->menuAction();
         } else {
             action = new QAction(d.caption, &window);
+            // A line between groups; a menu shows none at its top or bottom.
+            if (into && d.groupStart)
+                into->addSeparator();
             if (into)
                 into->addAction(action);
             else
@@ -240,6 +246,7 @@ QWidget* BuiltWindow::Widget(const char* name) const
 
 BuiltWindow BuildWindow(QWidget& window, const FormDesign& design)
 {
+    InstallAccessibleComboBox();
     BuiltWindow built;
     built.design = &design;
     built.widgets.assign(design.controls.size(), nullptr);

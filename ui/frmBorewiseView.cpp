@@ -4,9 +4,12 @@
 #include "form/frmMethodSheet.h"
 #include "report/painter/ReportPainter.h"
 #include "ui/Twips.h"
+#include "ui/UserGuide.h"
 #include "ui/frmMethodSheetView.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QDir>
 #include <QLabel>
@@ -37,9 +40,27 @@ frmBorewiseView::frmBorewiseView(frmBorewise& form) : form_(form)
     CreateRecentCases();
     WireEvents(built);
     form_.openMethodSheet = [this] { OpenMethodSheet(); };
+    AddCopyResult();
     // Fixed border: the client area as designed plus the menu bar.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     Refresh();
+}
+
+void frmBorewiseView::AddCopyResult()
+{
+    // The result fields take no Tab; this key copies what they show from anywhere in the window.
+    auto* copy = new QAction(this);
+    copy->setObjectName(QStringLiteral("CopyResult"));
+    copy->setShortcut(QKeySequence(CopyResultKey));
+    copy->setShortcutContext(Qt::WindowShortcut);
+    connect(copy, &QAction::triggered, this, [this] {
+        const QString line = form_.ResultLine();
+        if (line.isEmpty())
+            QApplication::beep();
+        else
+            QApplication::clipboard()->setText(line);
+    });
+    addAction(copy);
 }
 
 QWidget* frmBorewiseView::Widget(ControlId id) const
@@ -104,6 +125,7 @@ void frmBorewiseView::ShowCaseTitle()
 void frmBorewiseView::Load()
 {
     form_.Form_Load();
+    form_.userGuidePath = UserGuidePath(QCoreApplication::applicationDirPath());
     logo_ = ReadPictureFile(form_.logoPath);
     if (auto* image = qobject_cast<QLabel*>(Widget(ControlId::imgTarvellLogo)))
         image->setPixmap(QPixmap::fromImage(logo_));

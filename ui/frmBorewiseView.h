@@ -33,6 +33,8 @@ class frmMethodSheetView;
 class frmBorewiseView : public QMainWindow {
     Q_OBJECT
 public:
+    static constexpr const char* CopyResultKey = "Ctrl+Shift+C";
+
     explicit frmBorewiseView(frmBorewise& form);
     ~frmBorewiseView() override;
 
@@ -78,6 +80,8 @@ private:
     void CreateRecentCases();
     // The window title names the open case file, with the modified marker.
     void ShowCaseTitle();
+    // Ctrl+Shift+C: the mode's result, beta and bore onto the clipboard as one line.
+    void AddCopyResult();
 
     // Runs a model entry point for a user action, then refreshes; ignored while another runs
     // (a modal box opened by a handler lets focus changes through).

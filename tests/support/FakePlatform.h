@@ -35,6 +35,11 @@ public:
     int SecondsOfMinute() override { return seconds; }
     QSize ScreenSize() override { return screen; }
     void ShowAbout() override { ++abouts; }
+    bool OpenDocument(const QString& path) override
+    {
+        documents << path;
+        return opens;
+    }
     [[noreturn]] void ExitProgram(int code) override { throw ProgramEnded{code}; }
 
     QStringList BoxTitles() const
@@ -56,6 +61,8 @@ public:
     int seconds = 0;
     QSize screen{1024, 768};
     int abouts = 0;  // About boxes shown
+    QStringList documents;  // files opened in the desktop's programs
+    bool opens = true;      // whether the desktop has a program for them
 };
 
 }  // namespace borewise::test
