@@ -91,8 +91,7 @@ void frmBorewiseView::OpenMethodSheet()
     sheet_->Open(frameGeometry(), area);
 }
 
-// The Recent Cases submenu lists the model's recent files each time it opens; the case files
-// stand apart from printing.
+// The Recent Cases submenu lists the model's recent files each time it opens.
 void frmBorewiseView::CreateRecentCases()
 {
     QAction* recent = Action(ControlId::mnuRecentCases);
@@ -109,8 +108,6 @@ void frmBorewiseView::CreateRecentCases()
                     [this, path] { Run([this, path] { form_.mnuRecentCase_Click(path); }); });
         }
     });
-    if (QMenu* file = Action(ControlId::mnuFile)->menu())
-        file->insertSeparator(Action(ControlId::mnuPrint));
 }
 
 void frmBorewiseView::ShowCaseTitle()

@@ -210,12 +210,12 @@ void TestPrintView::printWithoutPrinter()
                                   {&form.txtPf, u"300"}, {&form.txtGasSGb, u"0.65"}})
         form.SetText(*field, Loc(english));
     // Save as PDF sits between Print and Exit, enabled exactly when printing is; the case file
-    // items come first, apart.
+    // items come first, and Exit last, each group apart.
     QStringList items;
     for (QAction* a : view.findChild<QMenu*>(u"mnuFile"_s)->actions())
         items << (a->isSeparator() ? u"-"_s : a->objectName());
     QCOMPARE(items, (QStringList{u"mnuOpenCase"_s, u"mnuSaveCase"_s, u"mnuSaveCaseAs"_s, u"mnuRecentCases"_s, u"-"_s,
-                                 u"mnuPrint"_s, u"mnuSavePdf"_s, u"mnuExit"_s}));
+                                 u"mnuPrint"_s, u"mnuSavePdf"_s, u"-"_s, u"mnuExit"_s}));
     QCOMPARE(view.Action(ControlId::mnuSavePdf)->text(), u"&Save as PDF..."_s);
     QVERIFY(!view.Action(ControlId::mnuSavePdf)->isEnabled());
     view.Refresh();
