@@ -444,16 +444,17 @@ void frmBorewise::mnuMethodSheet_Click()
 QString frmBorewise::ResultLine() const
 {
     const auto caption = [](ControlId frame) { return AnyDesign(frame)->caption; };
-    const auto part = [](const QString& name, const QString& value, const QString& unit) {
-        return name + u": " + value + (unit.isEmpty() ? QString() : u' ' + unit);
+    const auto part = [](const QString& name, const QString& value, const QString& unit) -> QString {
+        const QString named = name + u": " + value;
+        return unit.isEmpty() ? named : named + u' ' + unit;
     };
     QStringList parts;
     if (optCalcFR.value) {
         if (txtFlow.text.isEmpty())
             return QString();
         const QString per = AnyDesign(ControlId::Label2)->caption.toLower();
-        parts << part(caption(ControlId::fraFlowrate), txtFlow.text,
-                      cboFlowUnit.ShownText() + u' ' + per + u' ' + cboTimeUnit.ShownText());
+        const QString unit = cboFlowUnit.ShownText() + u' ' + per + u' ' + cboTimeUnit.ShownText();
+        parts << part(caption(ControlId::fraFlowrate), txtFlow.text, unit);
     } else if (optCalcDP.value) {
         if (txtDeltaP.text.isEmpty())
             return QString();

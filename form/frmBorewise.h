@@ -172,7 +172,7 @@ public:
     // guide, a box says where the file is.
     void mnuUserGuide_Click();
     // The mode's result with its unit, then the beta ratio and the bore diameter, as one line
-    // for the clipboard ("Flow Rate: 1,234.5 US GPM per Minute; Beta Ratio: 0.50000; Orifice
+    // for the clipboard ("Flow Rate: 1,234.5 Gallons per Minute; Beta Ratio: 0.50000; Orifice
     // Bore Diameter: 1.034 Inches"); empty while there is no result.
     QString ResultLine() const;
     // The window's close box: ends the program without asking (but for a case's unsaved

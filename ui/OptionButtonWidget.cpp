@@ -64,13 +64,15 @@ void OptionButtonWidget::focusInEvent(QFocusEvent* event)
 
 void OptionButtonWidget::KeepTabOnSelection()
 {
-    if (!parentWidget() || !autoExclusive())
+    // The options of one container are one group. The window briefly lifts a group's
+    // exclusiveness to clear its selection, so it is not asked here.
+    if (!parentWidget())
         return;
     QList<OptionButtonWidget*> group;
     for (QObject* child : parentWidget()->children()) {
         auto* option = qobject_cast<OptionButtonWidget*>(child);
         // Options that take no focus at all stay so.
-        if (option && option->autoExclusive() && option->focusPolicy() != Qt::NoFocus)
+        if (option && option->focusPolicy() != Qt::NoFocus)
             group << option;
     }
     const bool selected = std::any_of(group.begin(), group.end(), [](auto* o) { return o->isChecked(); });

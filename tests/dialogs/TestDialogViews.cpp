@@ -6,13 +6,16 @@
 #include "form/Pictures.h"
 #include "form/frmBorewise.h"
 #include "tests/support/FakePlatform.h"
+#include "tests/support/Readable.h"
 #include "ui/AboutBoxView.h"
 #include "ui/DialogFont.h"
 #include "ui/QtPlatform.h"
 #include "ui/StartUp.h"
 #include "ui/frmBorewiseView.h"
+#include "ui/frmCustInfoDialog.h"
 #include "ui/frmSplashView.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QFileInfo>
@@ -135,6 +138,8 @@ private slots:
     void handOverToTheWindow();
     void missingLogoToldOnceForBothWindows();
     void aboutFromTheWindowKeepsItsInputs();
+    void readableInDarkScheme();
+    void customerLinesNamed();
 };
 
 void TestDialogViews::splashAsDesigned()
@@ -366,6 +371,48 @@ void TestDialogViews::aboutFromTheWindowKeepsItsInputs()
     QCOMPARE(second, first);
     QCOMPARE(Snapshot(form, window), before);
     QCOMPARE(form.recalculations, recalculations);
+}
+
+// The splash, the About box and the customer dialog keep every text readable (4.5 : 1) in a
+// dark desktop scheme: black on their own white and grey, the scheme's text on its colours.
+void TestDialogViews::readableInDarkScheme()
+{
+    const ScopedPalette dark(DarkPalette());
+    Splash s(BuiltPictures, 20);
+    QVERIFY(s.Show());
+    AboutBox about;
+    AboutBoxView box(about, s.platform);
+    CalculatorState state;
+    frmCustInfo customer(state);
+    QWidget owner;
+    frmCustInfoDialog dialog(customer, &owner);
+    for (QWidget* window : std::initializer_list<QWidget*>{s.view.get(), &box, &dialog}) {
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        double lowest = 0;
+        const QStringList unreadable = Unreadable(*window, 4.5, &lowest);
+        QVERIFY2(unreadable.isEmpty(), qPrintable(window->objectName() + u": "_s + unreadable.join(u"; ")));
+        qInfo("%s: lowest contrast %.2f : 1", qPrintable(window->objectName()), lowest);
+    }
+    QCOMPARE(s.view->palette().color(QPalette::Window), QColor(255, 255, 255));
+    QCOMPARE(box.palette().color(QPalette::Window), QColor(128, 128, 128));
+}
+
+// A screen reader names the customer dialog's three lines by their labels.
+void TestDialogViews::customerLinesNamed()
+{
+    CalculatorState state;
+    frmCustInfo customer(state);
+    QWidget owner;
+    frmCustInfoDialog dialog(customer, &owner);
+    const std::pair<const char*, QString> lines[] = {
+        {"txtCust1", u"Customer"_s}, {"txtCust2", u"Customer, second line"_s}, {"txtTag", u"Tag"_s}};
+    for (const auto& [name, spoken] : lines) {
+        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(dialog.Field(name));
+        QVERIFY2(a, name);
+        QCOMPARE(a->text(QAccessible::Name), spoken);
+        QCOMPARE(a->role(), QAccessible::EditableText);
+    }
 }
 
 QTEST_MAIN(TestDialogViews)
