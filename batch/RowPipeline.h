@@ -1,8 +1,9 @@
 #pragma once
 // Sizes the records of a CSV reader on a pool of worker threads and writes the rows in input
-// order. The calling thread only finds where the records are (CsvReader::TakeRecord) and writes
-// finished blocks; the workers read the cells of the blocks found before and size them, so
-// reading, sizing and writing overlap and the cells are read in parallel.
+// order. The calling thread reads blocks of records and writes finished blocks while the
+// workers size the blocks read before, so reading, sizing and writing overlap. With more than a
+// few workers the calling thread only finds where the records are (CsvReader::TakeRecord) and the
+// workers read their cells, so that the cells are read in parallel too.
 
 #include "batch/BatchRow.h"
 #include "batch/CsvReader.h"
