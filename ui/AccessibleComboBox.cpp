@@ -11,7 +11,7 @@ namespace {
 
 class AccessibleComboBox : public QAccessibleWidget {
 public:
-    explicit AccessibleComboBox(QComboBox* combo) : QAccessibleWidget(combo, QAccessible::ComboBox) {}
+    explicit AccessibleComboBox(QComboBox* combo) : QAccessibleWidget(combo, QAccessible::ComboBox) { }
 
     QString text(QAccessible::Text t) const override
     {

@@ -104,8 +104,8 @@ inline QList<TextOnBack> ShownTexts(QWidget& window)
         } else if (auto* label = qobject_cast<QLabel*>(w); label && !label->text().isEmpty()) {
             add(w, QPalette::WindowText, BackBehind(w));
         } else if (qobject_cast<QRadioButton*>(w)) {
-            add(w, QPalette::WindowText, w->autoFillBackground() ? w->palette().color(QPalette::Button)
-                                                                 : BackBehind(w->parentWidget()));
+            add(w, QPalette::WindowText,
+                w->autoFillBackground() ? w->palette().color(QPalette::Button) : BackBehind(w->parentWidget()));
         } else if (qobject_cast<QPushButton*>(w)) {
             add(w, QPalette::ButtonText, w->palette().color(QPalette::Button));
         } else if (auto* combo = qobject_cast<QComboBox*>(w); combo && !combo->isEditable()) {
@@ -126,7 +126,9 @@ inline QStringList Unreadable(QWidget& window, double minimum, double* lowest = 
     for (const TextOnBack& t : ShownTexts(window)) {
         low = std::min(low, t.Ratio());
         if (t.Ratio() < minimum)
-            found << QStringLiteral("%1 %2 on %3: %4").arg(t.name, t.text.name(), t.back.name()).arg(t.Ratio(), 0, 'f', 2);
+            found << QStringLiteral("%1 %2 on %3: %4")
+                         .arg(t.name, t.text.name(), t.back.name())
+                         .arg(t.Ratio(), 0, 'f', 2);
     }
     if (lowest)
         *lowest = low;

@@ -200,8 +200,8 @@ void TestViewAccess::copyResult()
         QCOMPARE(line, u"Flow Rate: "_s + w.form.txtFlow.text + u' ' + w.form.cboFlowUnit.Text() + u" per "_s
                            + w.form.cboTimeUnit.Text() + u"; "_s + beta + u"; "_s + bore);
     else if (mode == ControlId::optCalcDP)
-        QCOMPARE(line, u"Differential Pressure: "_s + w.form.txtDeltaP.text + u' ' + w.form.cboDeltaPunit.Text() + u"; "_s
-                           + beta + u"; "_s + bore);
+        QCOMPARE(line, u"Differential Pressure: "_s + w.form.txtDeltaP.text + u' ' + w.form.cboDeltaPunit.Text()
+                           + u"; "_s + beta + u"; "_s + bore);
     else
         QCOMPARE(line, beta + u"; "_s + bore);
     QVERIFY(!line.contains(u'\n'));
@@ -234,7 +234,8 @@ void TestViewAccess::userGuide()
     }
     QCOMPARE(w.platform.boxes.size(), 1);
     const ShownBox& box = w.platform.boxes.first();
-    QVERIFY2(box.text.contains(installed ? QDir::toNativeSeparators(path) : u"user-guide.html"_s), qPrintable(box.text));
+    QVERIFY2(box.text.contains(installed ? QDir::toNativeSeparators(path) : u"user-guide.html"_s),
+             qPrintable(box.text));
     QCOMPARE(box.icon, MsgIcon::Information);
     QCOMPARE(box.buttons, MsgButtons::Ok);
 }
