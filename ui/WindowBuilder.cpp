@@ -24,6 +24,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <span>
 
 namespace borewise::ui {
 
@@ -315,13 +316,16 @@ namespace {
 // What is written in a widget's background role: text fields write in Text on Base, buttons in
 // ButtonText on Button, and labels, frame captions and option captions (OptionButtonWidget) in
 // WindowText.
-std::vector<QPalette::ColorRole> TextRolesOn(QPalette::ColorRole role)
+std::span<const QPalette::ColorRole> TextRolesOn(QPalette::ColorRole role)
 {
+    static constexpr QPalette::ColorRole onBase[] = {QPalette::Text};
+    static constexpr QPalette::ColorRole onButton[] = {QPalette::ButtonText, QPalette::WindowText};
+    static constexpr QPalette::ColorRole onWindow[] = {QPalette::WindowText};
     if (role == QPalette::Base)
-        return {QPalette::Text};
+        return onBase;
     if (role == QPalette::Button)
-        return {QPalette::ButtonText, QPalette::WindowText};
-    return {QPalette::WindowText};
+        return onButton;
+    return onWindow;
 }
 
 // Paints `role` in `back` and the text on it in `ink` (the system's text colours where `ink` is
@@ -334,7 +338,7 @@ void SetColours(QWidget& widget, QPalette::ColorRole role, const QColor& back, c
     bool changed = palette.color(role) != back;
     if (changed)
         palette.setColor(role, back);
-    for (QPalette::ColorRole text : withText ? TextRolesOn(role) : std::vector<QPalette::ColorRole>{}) {
+    for (QPalette::ColorRole text : withText ? TextRolesOn(role) : std::span<const QPalette::ColorRole>{}) {
         for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
             const QColor want = ink.isValid() && group != QPalette::Disabled ? ink : system.color(group, text);
             if (palette.color(group, text) != want) {
