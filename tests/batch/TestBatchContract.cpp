@@ -3,7 +3,7 @@
 // row has a result.
 
 #include "batch/BatchRow.h"
-#include "batch/CsvReader.h"
+#include "tests/batch/BatchTestFiles.h"
 #include "tests/support/Locales.h"
 
 #include <QProcess>
@@ -24,15 +24,7 @@ const QString GasRow = u"ok,gas,flow,100,0.5,60,100,1"_s;
 // The records of a CSV text.
 std::vector<std::vector<std::string>> Records(const QString& csv)
 {
-    QByteArray bytes = csv.toUtf8();
-    std::FILE* in = fmemopen(bytes.data(), std::size_t(bytes.size()), "rb");
-    CsvReader reader(in);
-    std::vector<std::vector<std::string>> records;
-    std::vector<std::string> record;
-    while (reader.Next(record))
-        records.push_back(record);
-    std::fclose(in);
-    return records;
+    return CsvRecords(csv.toUtf8());
 }
 
 // Sizes the one row of a header and a row.

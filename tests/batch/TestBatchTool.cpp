@@ -3,6 +3,8 @@
 // tool through bash on a file made here and checks the exit status, standard output and
 // standard error.
 
+#include "tests/batch/BatchTestFiles.h"
+
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -28,11 +30,7 @@ struct Run {
 Run RunTool(const QByteArray& input, const QStringList& arguments, Sink sink = Sink::Captured)
 {
     QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("input.csv"));
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(input) != input.size())
-        qFatal("cannot write %s", qPrintable(path));
-    file.close();
+    const QString path = WriteInputFile(dir, input);
     // "$0" is the tool, "$@" the input file and the arguments.
     const char* const scripts[] = {
         R"(exec "$0" "$@")",

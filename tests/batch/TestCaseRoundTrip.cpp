@@ -4,7 +4,7 @@
 
 #include "batch/BatchRow.h"
 #include "batch/CaseFile.h"
-#include "batch/CsvReader.h"
+#include "tests/batch/BatchTestFiles.h"
 #include "tests/form/FormTest.h"
 
 #include <QProcess>
@@ -273,18 +273,6 @@ Shown PointForm(const Shown& s)
     return {PointForm(s.result), PointForm(s.beta), PointForm(s.bore), PointForm(s.message)};
 }
 
-std::vector<std::vector<std::string>> Records(QByteArray bytes)
-{
-    std::FILE* in = fmemopen(bytes.data(), std::size_t(bytes.size()), "rb");
-    CsvReader reader(in);
-    std::vector<std::vector<std::string>> records;
-    std::vector<std::string> record;
-    while (reader.Next(record))
-        records.push_back(record);
-    std::fclose(in);
-    return records;
-}
-
 // The window after a case was entered, with the file it saves.
 struct Saved {
     Shown shown;
@@ -354,7 +342,7 @@ void TestCaseRoundTrip::saveSizeOpen()
     QVERIFY(!saved.shown.message.isEmpty() || !saved.shown.result.isEmpty());
 
     const QByteArray file = CaseFileText({saved.cells});
-    const auto records = Records(file);
+    const auto records = CsvRecords(file);
     QCOMPARE(records.size(), std::size_t(2));
     Header header;
     QString error;
@@ -398,16 +386,12 @@ void TestCaseRoundTrip::batchTool()
         }
     }
     QTemporaryDir dir;
-    const QString path = dir.filePath(u"cases.csv"_s);
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(CaseFileText(rows));
-    f.close();
+    const QString path = WriteInputFile(dir, CaseFileText(rows), u"cases.csv"_s);
 
     QProcess tool;
     tool.start(QStringLiteral(BATCH_TOOL), {path});
     QVERIFY(tool.waitForFinished(60000));
-    const auto output = Records(tool.readAllStandardOutput());
+    const auto output = CsvRecords(tool.readAllStandardOutput());
     QCOMPARE(output.size(), rows.size() + 1);
     int cells = 0;
     for (std::size_t i = 0; i < rows.size(); ++i) {

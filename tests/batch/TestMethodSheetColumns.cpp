@@ -3,6 +3,7 @@
 // row without a result leaves the columns empty, and numbers are written plain in any locale.
 
 #include "batch/MethodSheetColumns.h"
+#include "tests/batch/BatchTestFiles.h"
 
 #include <QLocale>
 #include <QProcess>
@@ -47,11 +48,7 @@ QList<QStringList> ParseCsv(const QByteArray& text)
 QList<QStringList> RunTool(const QByteArray& input)
 {
     QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("input.csv"));
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(input) != input.size())
-        qFatal("cannot write %s", qPrintable(path));
-    file.close();
+    const QString path = WriteInputFile(dir, input);
     QProcess process;
     process.start(QStringLiteral(BATCH_TOOL), {QStringLiteral("--method-sheet"), path});
     if (!process.waitForFinished(120000))
