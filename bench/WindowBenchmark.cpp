@@ -104,17 +104,24 @@ void Type(QWidget* edit, const char* text)
     QCoreApplication::processEvents();
 }
 
-void BM_TypeInDeltaP(benchmark::State& state)
+// A liquid flow rate case typed in: specific gravities 1, beta 0.5 on the 2-inch pipe, 100
+// inches of water. Returns the differential pressure field, where the benchmarks type.
+QWidget* TypeLiquidFlowCase(Window& w)
 {
-    Window w;
     Click(w.widget(ControlId::optLiquid));
     Click(w.widget(ControlId::optCalcFR));
-    // Specific gravities 1, beta 0.5 on the 2-inch pipe, 100 inches of water.
     Type(w.widget(ControlId::txtSGf), "1");
     Type(w.widget(ControlId::txtSGb), "1");
     Type(w.widget(ControlId::txtBeta), "0.5");
     QWidget* dp = w.widget(ControlId::txtDeltaP);
     Type(dp, "100");
+    return dp;
+}
+
+void BM_TypeInDeltaP(benchmark::State& state)
+{
+    Window w;
+    QWidget* dp = TypeLiquidFlowCase(w);
     auto* flow = static_cast<QLineEdit*>(w.widget(ControlId::txtFlow));
     PaintCounter counter;
     flow->installEventFilter(&counter);
@@ -141,13 +148,7 @@ BENCHMARK(BM_TypeInDeltaP)->Unit(benchmark::kMicrosecond);
 void BM_TypeInDeltaPWithSheet(benchmark::State& state)
 {
     Window w;
-    Click(w.widget(ControlId::optLiquid));
-    Click(w.widget(ControlId::optCalcFR));
-    Type(w.widget(ControlId::txtSGf), "1");
-    Type(w.widget(ControlId::txtSGb), "1");
-    Type(w.widget(ControlId::txtBeta), "0.5");
-    QWidget* dp = w.widget(ControlId::txtDeltaP);
-    Type(dp, "100");
+    QWidget* dp = TypeLiquidFlowCase(w);
     w.view->Action(ControlId::mnuMethodSheet)->trigger();
     QWidget* sheet = w.view->MethodSheet();
     auto* pane = sheet ? sheet->findChild<QPlainTextEdit*>(QStringLiteral("txtMethod")) : nullptr;
