@@ -188,6 +188,22 @@ bool Bracket(F f, double& lo, double& hi, double& flo, double& fhi, Up up, Down 
     return false;
 }
 
+// Brackets the root of f from [lo, hi] (see Bracket) and converges on it; on failure says in
+// s.failure which of the two steps failed.
+template <class F, class Up, class Down>
+bool BracketAndFind(F f, double lo, double hi, double flo, double fhi, Up up, Down down, Solution& s, double& root)
+{
+    if (!Bracket(f, lo, hi, flo, fhi, up, down, s.evaluations)) {
+        s.failure = Failure::NoBracket;
+        return false;
+    }
+    if (!FindRoot(f, lo, hi, flo, fhi, s.evaluations, root)) {
+        s.failure = Failure::NotConverged;
+        return false;
+    }
+    return true;
+}
+
 // --- the three solves; each fills in the unknown of s.figures or sets s.failure
 
 void SolveMassFlow(Solution& s)
@@ -223,15 +239,8 @@ void SolveMassFlow(Solution& s)
         return x > 0;
     };
     double q;
-    if (!Bracket(g, lo, hi, flo, fhi, up, down, s.evaluations)) {
-        s.failure = Failure::NoBracket;
-        return;
-    }
-    if (!FindRoot(g, lo, hi, flo, fhi, s.evaluations, q)) {
-        s.failure = Failure::NotConverged;
-        return;
-    }
-    k.massFlow = q;
+    if (BracketAndFind(g, lo, hi, flo, fhi, up, down, s, q))
+        k.massFlow = q;
 }
 
 void SolveDeltaP(Solution& s)
@@ -334,15 +343,8 @@ void SolveBore(Solution& s)
         return b > 0;
     };
     double b;
-    if (!Bracket(f, lo, hi, flo, fhi, up, down, s.evaluations)) {
-        s.failure = Failure::NoBracket;
-        return;
-    }
-    if (!FindRoot(f, lo, hi, flo, fhi, s.evaluations, b)) {
-        s.failure = Failure::NotConverged;
-        return;
-    }
-    k.bore = b * k.pipe;
+    if (BracketAndFind(f, lo, hi, flo, fhi, up, down, s, b))
+        k.bore = b * k.pipe;
 }
 
 // The figures the unknown needs are positive and finite, and a known bore lies inside the pipe.
