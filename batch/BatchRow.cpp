@@ -21,12 +21,41 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr const char* ColumnNames[] = {
-    "tag", "flow_type", "calculate", "flow", "flow_unit", "time_unit", "dp", "dp_unit", "beta", "bore", "bore_unit",
-    "nominal_size", "schedule", "pipe_id", "pipe_id_unit", "sg_source", "sg_flowing", "sg_base", "density",
-    "density_unit", "steam_state", "density_source", "temperature", "temperature_scale", "pressure", "pressure_unit",
-    "pressure_ref", "gas_sg", "compressibility", "zf", "zf_density_unit", "customer", "customer2", "viscosity_cp",
-    "isentropic_exponent"};
+constexpr const char* ColumnNames[] = {"tag",
+                                       "flow_type",
+                                       "calculate",
+                                       "flow",
+                                       "flow_unit",
+                                       "time_unit",
+                                       "dp",
+                                       "dp_unit",
+                                       "beta",
+                                       "bore",
+                                       "bore_unit",
+                                       "nominal_size",
+                                       "schedule",
+                                       "pipe_id",
+                                       "pipe_id_unit",
+                                       "sg_source",
+                                       "sg_flowing",
+                                       "sg_base",
+                                       "density",
+                                       "density_unit",
+                                       "steam_state",
+                                       "density_source",
+                                       "temperature",
+                                       "temperature_scale",
+                                       "pressure",
+                                       "pressure_unit",
+                                       "pressure_ref",
+                                       "gas_sg",
+                                       "compressibility",
+                                       "zf",
+                                       "zf_density_unit",
+                                       "customer",
+                                       "customer2",
+                                       "viscosity_cp",
+                                       "isentropic_exponent"};
 static_assert(std::size(ColumnNames) == std::size_t(Column::Count));
 // The columns an unknown name is told about: those that enter something into the window.
 constexpr std::size_t InputColumns = std::size_t(Column::customer);
@@ -69,15 +98,16 @@ QString QuotedList(const QStringList& values)
 }
 
 // The row of a drop-down text: exact, or else the one row equal to it without regard to case
-// and surrounding blanks ("Cubic Meters" finds "Cubic Meters "). `textOf` gives a row's text.
-template <typename Rows, typename TextOf>
-int FindRowIn(const Rows& rows, const QString& text, TextOf textOf)
+// and surrounding blanks ("Cubic Meters" finds "Cubic Meters "). `text` is a QStringView or, for
+// an ASCII cell, a QLatin1StringView; `textOf` gives a row's text.
+template <typename Rows, typename Text, typename TextOf>
+int FindRowIn(const Rows& rows, Text text, TextOf textOf)
 {
     for (qsizetype i = 0; i < rows.size(); ++i) {
         if (textOf(rows[i]) == text)
             return int(i);
     }
-    const QStringView wanted = QStringView(text).trimmed();
+    const Text wanted = text.trimmed();
     int found = -1;
     for (qsizetype i = 0; i < rows.size(); ++i) {
         if (QStringView(textOf(rows[i])).trimmed().compare(wanted, Qt::CaseInsensitive) == 0) {
@@ -89,12 +119,14 @@ int FindRowIn(const Rows& rows, const QString& text, TextOf textOf)
     return found;
 }
 
-int FindRow(const QStringList& rows, const QString& text)
+template <typename Text>
+int FindRow(const QStringList& rows, Text text)
 {
     return FindRowIn(rows, text, [](const QString& row) -> const QString& { return row; });
 }
 
-int FindRow(const Catalogue& rows, const QString& text)
+template <typename Text>
+int FindRow(const Catalogue& rows, Text text)
 {
     return FindRowIn(rows, text, [](const CatalogueRow& row) -> const QString& { return row.text; });
 }
@@ -108,24 +140,41 @@ QStringList RowTexts(const Catalogue& catalogue)
 }
 
 // The cells of one record by column; an empty cell counts as absent. Each is made a text once,
-// when it is first asked for.
+// when it is first asked for. Most cells are short ASCII words, units and numbers: those can be
+// looked at as they stand in the file (Ascii), without a text made of them.
 class Cells {
 public:
-    Cells(const Header& header, const std::vector<std::string>& record) : header_(header), record_(record) {}
+    Cells(const Header& header, const std::vector<std::string>& record) : header_(header), record_(record) { }
     const std::optional<QString>& operator[](Column c) const
     {
         const std::size_t column = std::size_t(c);
         std::optional<QString>& text = texts_[column];
         if (!read_[column]) {
             read_[column] = true;
-            const int at = header_.Position(c);
-            if (at >= 0 && std::size_t(at) < record_.size() && !record_[std::size_t(at)].empty())
-                text = QString::fromUtf8(record_[std::size_t(at)]);
+            if (const std::string_view bytes = Bytes(c); !bytes.empty())
+                text = QString::fromUtf8(bytes);
         }
         return text;
     }
+    bool Has(Column c) const { return !Bytes(c).empty(); }
+    // The cell as Latin-1 when all its bytes are ASCII, which then reads the same as its text;
+    // nullopt for an empty cell or one with other bytes.
+    std::optional<QLatin1StringView> Ascii(Column c) const
+    {
+        const std::string_view bytes = Bytes(c);
+        if (bytes.empty() || !std::all_of(bytes.begin(), bytes.end(), [](char b) { return (b & 0x80) == 0; }))
+            return std::nullopt;
+        return QLatin1StringView(bytes.data(), qsizetype(bytes.size()));
+    }
 
 private:
+    std::string_view Bytes(Column c) const
+    {
+        const int at = header_.Position(c);
+        return at >= 0 && std::size_t(at) < record_.size() ? std::string_view(record_[std::size_t(at)])
+                                                           : std::string_view();
+    }
+
     const Header& header_;
     const std::vector<std::string>& record_;
     mutable std::array<std::optional<QString>, std::size_t(Column::Count)> texts_;
@@ -136,25 +185,37 @@ private:
 // locale's decimal symbol. The batch tool's English locale takes the cell as it stands.
 QString FieldText(const QString& cell)
 {
-    const QString point = NumberLocale().decimalPoint();
-    if (point == u"." || !cell.contains(u'.'))
+    if (!UsesDecimalComma() || !cell.contains(u'.'))
         return cell;
     QString text = cell;
-    return text.replace(u'.', point);
+    return text.replace(u'.', u',');
 }
 
 // An option word of a column: the index of `words` it names, `fallback` when the cell is empty.
 int Word(const Cells& cells, Column c, const QStringList& words, int fallback, QStringList& errors)
 {
-    const std::optional<QString>& cell = cells[c];
-    if (!cell)
+    if (!cells.Has(c))
         return fallback;
-    const QStringView word = QStringView(*cell).trimmed();
+    // The words are ASCII: an ASCII cell is compared letter by letter, folding A-Z only, which
+    // is what a comparison without regard to case does with such texts.
+    const auto sameAscii = [](QLatin1StringView cell, const QString& word) {
+        const auto lower = [](char16_t c) { return c >= u'A' && c <= u'Z' ? char16_t(c + 32) : c; };
+        if (cell.size() != word.size())
+            return false;
+        for (qsizetype i = 0; i < cell.size(); ++i) {
+            if (lower(char16_t(uchar(cell[i].toLatin1()))) != lower(word[i].unicode()))
+                return false;
+        }
+        return true;
+    };
+    const std::optional<QLatin1StringView> ascii = cells.Ascii(c);
+    const QStringView text = ascii ? QStringView() : QStringView(*cells[c]).trimmed();
     for (int i = 0; i < words.size(); ++i) {
-        if (word.compare(words[i], Qt::CaseInsensitive) == 0)
+        if (ascii ? sameAscii(ascii->trimmed(), words[i]) : text.compare(words[i], Qt::CaseInsensitive) == 0)
             return i;
     }
-    errors << QString::fromLatin1(ColumnNames[int(c)]) + QStringLiteral(": ") + Quoted(*cell)
+    const QString& cell = *cells[c];
+    errors << QString::fromLatin1(ColumnNames[int(c)]) + QStringLiteral(": ") + Quoted(cell)
                   + QStringLiteral(" is not one of ") + words.join(QStringLiteral(", "));
     return fallback;
 }
@@ -162,12 +223,12 @@ int Word(const Cells& cells, Column c, const QStringList& words, int fallback, Q
 // A unit text of a column: its row in `catalogue`, -1 when the cell is empty.
 int Unit(const Cells& cells, Column c, const Catalogue& catalogue, const QString& what, QStringList& errors)
 {
-    const std::optional<QString>& cell = cells[c];
-    if (!cell)
+    if (!cells.Has(c))
         return -1;
-    const int row = FindRow(catalogue, *cell);
+    const std::optional<QLatin1StringView> ascii = cells.Ascii(c);
+    const int row = ascii ? FindRow(catalogue, *ascii) : FindRow(catalogue, QStringView(*cells[c]));
     if (row < 0)
-        errors << QString::fromLatin1(ColumnNames[int(c)]) + QStringLiteral(": ") + Quoted(*cell)
+        errors << QString::fromLatin1(ColumnNames[int(c)]) + QStringLiteral(": ") + Quoted(*cells[c])
                       + QStringLiteral(" is not ") + what + QStringLiteral(" (") + QuotedList(RowTexts(catalogue))
                       + u')';
     return row;
@@ -223,7 +284,7 @@ void ReadPipe(const Cells& cells, Choices& row, QStringList& errors)
     const QString size = cells[Column::nominal_size].value_or(u"2"_s).trimmed();
     row.sizeRow = NomSizeIndex(size);
     const std::optional<QString>& schedule = cells[Column::schedule];
-    const bool pipeID = cells[Column::pipe_id].has_value();
+    const bool pipeID = cells.Has(Column::pipe_id);
     row.userPipe = pipeID;
     if (row.sizeRow < 0) {
         QStringList sizes;
@@ -239,12 +300,12 @@ void ReadPipe(const Cells& cells, Choices& row, QStringList& errors)
             found = listed.insert(size, ScheduleDesignations(size));
         const QStringList& designations = *found;
         static const QStringList userEntered{UserEnteredRow};
-        if (FindRow(userEntered, *schedule) == 0) {
+        if (FindRow(userEntered, QStringView(*schedule)) == 0) {
             row.userPipe = true;
             if (!pipeID)
                 errors << QStringLiteral("pipe_id: required with schedule ") + Quoted(UserEnteredRow);
         } else {
-            row.scheduleRow = FindRow(designations, *schedule);
+            row.scheduleRow = FindRow(designations, QStringView(*schedule));
             if (row.scheduleRow < 0)
                 errors << QStringLiteral("schedule: ") + Quoted(*schedule) + QStringLiteral(" is not a schedule of ")
                               + size + QStringLiteral(" (") + QuotedList(designations + QStringList{UserEnteredRow})
@@ -260,9 +321,9 @@ void ReadPipe(const Cells& cells, Choices& row, QStringList& errors)
 // pipe_id must be a number above 0, as the window asks.
 void ReadNumbers(const Cells& cells, QStringList& errors)
 {
-    static const Column numeric[] = {Column::flow,    Column::dp,       Column::beta,        Column::bore,
-                                     Column::pipe_id, Column::sg_flowing, Column::sg_base,   Column::density,
-                                     Column::temperature, Column::pressure, Column::gas_sg, Column::zf};
+    static const Column numeric[] = {Column::flow,        Column::dp,         Column::beta,    Column::bore,
+                                     Column::pipe_id,     Column::sg_flowing, Column::sg_base, Column::density,
+                                     Column::temperature, Column::pressure,   Column::gas_sg,  Column::zf};
     for (const Column c : numeric) {
         const std::optional<QString>& cell = cells[c];
         if (!cell)
@@ -315,7 +376,7 @@ QStringList ReadChoices(const Cells& cells, Choices& row)
     ReadNumbers(cells, errors);
     ComparisonOptions options;
     ReadComparisonOptions(cells, options, errors);
-    if (cells[Column::beta] && cells[Column::bore])
+    if (cells.Has(Column::beta) && cells.Has(Column::bore))
         errors << QStringLiteral("beta and bore: give one of them, not both");
     if (row.flowType == Steam && row.densitySource == 1 && row.steamState == 1)
         errors << QStringLiteral("density_source: 'table' is for saturated steam only");
@@ -343,8 +404,8 @@ struct Entry {
     void Write(Column c, TextField& field, bool used)
     {
         NoFocus();
-        if (const std::optional<QString> text = cells[c]; text && used)
-            form.SetText(field, FieldText(*text));
+        if (used && cells.Has(c))
+            form.SetText(field, FieldText(*cells[c]));
     }
 };
 
@@ -356,17 +417,17 @@ void EnterOptions(Entry& entry, const Choices& row)
     const bool liquid = row.flowType == Liquid, steam = row.flowType == Steam, gas = row.flowType == Gas;
     entry.Option(liquid ? form.optLiquid : steam ? form.optSteam : form.optGas);
     entry.Option(row.mode == FlowMode ? form.optCalcFR : row.mode == DeltaPMode ? form.optCalcDP : form.optCalcBeta);
-    if (liquid && cells[Column::sg_source])
+    if (liquid && cells.Has(Column::sg_source))
         entry.Option(row.sgSource == 1 ? form.optSgCalc : form.optSgUser);
-    if (steam && cells[Column::steam_state])
+    if (steam && cells.Has(Column::steam_state))
         entry.Option(row.steamState == 1 ? form.optSuperheated : form.optSaturated);
-    if (steam && cells[Column::density_source])
+    if (steam && cells.Has(Column::density_source))
         entry.Option(row.densitySource == 1 ? form.optSteamTbl : form.optSteamUser);
-    if (gas && cells[Column::temperature_scale])
+    if (gas && cells.Has(Column::temperature_scale))
         entry.Option(row.temperatureScale == 1 ? form.optDegC : form.optDegF);
-    if ((steam || gas) && cells[Column::pressure_ref])
+    if ((steam || gas) && cells.Has(Column::pressure_ref))
         entry.Option(row.pressureRef == 1 ? form.optPabsolute : form.optPgauge);
-    if (gas && cells[Column::compressibility])
+    if (gas && cells.Has(Column::compressibility))
         entry.Option(row.compressibility == 2   ? form.optCompZf
                      : row.compressibility == 1 ? form.optCompDensity
                                                 : form.optCompCorrNone);
@@ -404,7 +465,7 @@ bool EnterChoices(frmBorewise& form, RowPlatform& platform, const Cells& cells, 
     write(Column::flow, form.txtFlow);
     write(Column::dp, form.txtDeltaP);
     write(Column::beta, form.txtBeta);
-    if (const std::optional<QString> bore = cells[Column::bore]; bore && FieldEntered(form, Column::bore)) {
+    if (const std::optional<QString>& bore = cells[Column::bore]; bore && FieldEntered(form, Column::bore)) {
         // Only a bore typed in its own field derives the beta.
         form.focus = ControlId::txtOriBoreDia;
         form.SetText(form.txtOriBoreDia, FieldText(*bore));
@@ -431,9 +492,9 @@ void ReadEndState(frmBorewise& form, const RowPlatform& platform, int mode, RowO
                         : form.lblMsg.back == Colour::Yellow ? u"yellow"_s
                                                              : u"grey"_s;
     out.plateDeflectionWarning = form.EffectivelyVisible(ControlId::fraPlateThicknessWarning) ? u"yes"_s : u"no"_s;
-    const bool compressibilityShown =
-        form.FlowType == Fluid::Gas && form.EffectivelyVisible(ControlId::fraZfCompWarning);
-    out.compressibilityWarning = !compressibilityShown                          ? u"none"_s
+    const bool compressibilityShown = form.FlowType == Fluid::Gas
+                                      && form.EffectivelyVisible(ControlId::fraZfCompWarning);
+    out.compressibilityWarning = !compressibilityShown                       ? u"none"_s
                                  : form.fraZfCompWarning.back == Colour::Red ? u"red"_s
                                                                              : u"yellow"_s;
     out.notice = platform.notices.join(QStringLiteral("; "));
@@ -503,8 +564,8 @@ int RowPlatform::MessageBox(const QString& text, const QString& title, MsgIcon i
 QDate RowPlatform::Today() { return boxes_ ? boxes_->Today() : QDate::currentDate(); }
 QSize RowPlatform::ScreenSize() { return boxes_ ? boxes_->ScreenSize() : QSize(1024, 768); }
 
-QString EnterRow(frmBorewise& form, RowPlatform& platform, const Header& header,
-                 const std::vector<std::string>& record, const std::function<void()>& reset)
+QString EnterRow(frmBorewise& form, RowPlatform& platform, const Header& header, const std::vector<std::string>& record,
+                 const std::function<void()>& reset)
 {
     if (record.size() > header.size())
         return QStringLiteral("the row has %1 cells, the header %2").arg(record.size()).arg(header.size());
@@ -577,6 +638,14 @@ void AppendCell(std::string& line, const QString& text)
         const char16_t u = c.unicode();
         ascii = ascii && u < 0x80;
         quote = quote || u == u',' || u == u'"' || u == u'\n' || u == u'\r';
+    }
+    if (ascii && !quote) {
+        const std::size_t at = line.size();
+        line.resize(at + std::size_t(text.size()));
+        char* out = line.data() + at;
+        for (const QChar c : text)
+            *out++ = char(c.unicode());
+        return;
     }
     if (quote)
         line += '"';

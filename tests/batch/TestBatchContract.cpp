@@ -22,10 +22,7 @@ const QString GasHeader = u"tag,flow_type,calculate,dp,beta,temperature,pressure
 const QString GasRow = u"ok,gas,flow,100,0.5,60,100,1"_s;
 
 // The records of a CSV text.
-std::vector<std::vector<std::string>> Records(const QString& csv)
-{
-    return CsvRecords(csv.toUtf8());
-}
+std::vector<std::vector<std::string>> Records(const QString& csv) { return CsvRecords(csv.toUtf8()); }
 
 // Sizes the one row of a header and a row.
 RowOutput Run(const QString& header, const QString& row)
@@ -50,6 +47,8 @@ private slots:
     void numbersWithComma();
     void pipeIDs_data();
     void pipeIDs();
+    void wordsAsWritten_data();
+    void wordsAsWritten();
     void exitStatus_data();
     void exitStatus();
 };
@@ -63,12 +62,10 @@ void TestBatchContract::numbersWithComma_data()
     QTest::newRow("1,000 as a differential pressure")
         << GasHeader << u"a,gas,flow,\"1,000\",0.5,60,100,1"_s << u"dp: '1,000"_s + why;
     QTest::newRow("0,5 as a beta") << GasHeader << u"a,gas,flow,100,\"0,5\",60,100,1"_s << u"beta: '0,5"_s + why;
-    QTest::newRow("1,250 as a flow rate")
-        << u"tag,flow_type,calculate,flow,dp,sg_flowing,sg_base"_s << u"a,liquid,beta,\"1,250\",100,1,1"_s
-        << u"flow: '1,250"_s + why;
-    QTest::newRow("two of them, each named")
-        << GasHeader << u"a,gas,flow,100,0.5,\"60,5\",\"1,000\",1"_s
-        << u"temperature: '60,5"_s + why + u"; pressure: '1,000"_s + why;
+    QTest::newRow("1,250 as a flow rate") << u"tag,flow_type,calculate,flow,dp,sg_flowing,sg_base"_s
+                                          << u"a,liquid,beta,\"1,250\",100,1,1"_s << u"flow: '1,250"_s + why;
+    QTest::newRow("two of them, each named") << GasHeader << u"a,gas,flow,100,0.5,\"60,5\",\"1,000\",1"_s
+                                             << u"temperature: '60,5"_s + why + u"; pressure: '1,000"_s + why;
     QTest::newRow("in a cell the flow type does not use")
         << u"tag,flow_type,calculate,dp,beta,sg_flowing,sg_base,temperature"_s << u"a,liquid,flow,100,0.5,1,1,\"6,0\""_s
         << u"temperature: '6,0"_s + why;
@@ -116,6 +113,40 @@ void TestBatchContract::pipeIDs()
     QCOMPARE(out.error, error);
     QCOMPARE(out.result, result);
     QCOMPARE(out.notice, QString());
+}
+
+void TestBatchContract::wordsAsWritten_data()
+{
+    QTest::addColumn<QString>("flowType");
+    QTest::addColumn<QString>("calculate");
+    QTest::addColumn<QString>("dpUnit");
+    QTest::addColumn<QString>("error");
+    const QString reference = QStringLiteral("Inches Water");
+    const QString notFlowType = u"flow_type: '%1' is not one of liquid, steam, gas"_s;
+    QTest::newRow("as the words are") << u"gas"_s << u"flow"_s << reference << QString();
+    QTest::newRow("other case, blanks around") << u"  GaS "_s << u"\tFLOW"_s << u" inches water "_s << QString();
+    QTest::newRow("a letter that folds to s") << u"ga\u017f"_s << u"flow"_s << reference << QString();
+    QTest::newRow("no-break space around") << u"\u00a0gas\u00a0"_s << u"flow"_s << reference << QString();
+    QTest::newRow("an accent") << u"g\u00e1s"_s << u"flow"_s << reference << notFlowType.arg(u"g\u00e1s"_s);
+    QTest::newRow("a word cut short") << u"ga"_s << u"flow"_s << reference << notFlowType.arg(u"ga"_s);
+    QTest::newRow("a unit not listed") << u"gas"_s << u"flow"_s << u"Inch Water"_s
+                                       << u"dp_unit: 'Inch Water' is not a differential pressure unit ("_s;
+}
+
+// Option words and units are found without regard to case and surrounding blanks, as the
+// toolkit compares texts: ASCII cells and others alike.
+void TestBatchContract::wordsAsWritten()
+{
+    QFETCH(QString, flowType);
+    QFETCH(QString, calculate);
+    QFETCH(QString, dpUnit);
+    QFETCH(QString, error);
+    const QString row = u"ok,\"%1\",\"%2\",100,\"%3\",0.5,60,100,1"_s.arg(flowType, calculate, dpUnit);
+    const RowOutput out = Run(u"tag,flow_type,calculate,dp,dp_unit,beta,temperature,pressure,gas_sg"_s, row);
+    QVERIFY2(out.error.startsWith(error) && out.error.isEmpty() == error.isEmpty(), qPrintable(out.error));
+    QCOMPARE(out.result.isEmpty(), !error.isEmpty());
+    if (error.isEmpty())
+        QCOMPARE(out.result, Run(GasHeader, GasRow).result);
 }
 
 void TestBatchContract::exitStatus_data()
