@@ -21,41 +21,12 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr const char* ColumnNames[] = {"tag",
-                                       "flow_type",
-                                       "calculate",
-                                       "flow",
-                                       "flow_unit",
-                                       "time_unit",
-                                       "dp",
-                                       "dp_unit",
-                                       "beta",
-                                       "bore",
-                                       "bore_unit",
-                                       "nominal_size",
-                                       "schedule",
-                                       "pipe_id",
-                                       "pipe_id_unit",
-                                       "sg_source",
-                                       "sg_flowing",
-                                       "sg_base",
-                                       "density",
-                                       "density_unit",
-                                       "steam_state",
-                                       "density_source",
-                                       "temperature",
-                                       "temperature_scale",
-                                       "pressure",
-                                       "pressure_unit",
-                                       "pressure_ref",
-                                       "gas_sg",
-                                       "compressibility",
-                                       "zf",
-                                       "zf_density_unit",
-                                       "customer",
-                                       "customer2",
-                                       "viscosity_cp",
-                                       "isentropic_exponent"};
+constexpr const char* ColumnNames[] = {
+    "tag", "flow_type", "calculate", "flow", "flow_unit", "time_unit", "dp", "dp_unit", "beta", "bore", "bore_unit",
+    "nominal_size", "schedule", "pipe_id", "pipe_id_unit", "sg_source", "sg_flowing", "sg_base", "density",
+    "density_unit", "steam_state", "density_source", "temperature", "temperature_scale", "pressure", "pressure_unit",
+    "pressure_ref", "gas_sg", "compressibility", "zf", "zf_density_unit", "customer", "customer2", "viscosity_cp",
+    "isentropic_exponent"};
 static_assert(std::size(ColumnNames) == std::size_t(Column::Count));
 // The columns an unknown name is told about: those that enter something into the window.
 constexpr std::size_t InputColumns = std::size_t(Column::customer);
@@ -144,7 +115,7 @@ QStringList RowTexts(const Catalogue& catalogue)
 // looked at as they stand in the file (Ascii), without a text made of them.
 class Cells {
 public:
-    Cells(const Header& header, const std::vector<std::string>& record) : header_(header), record_(record) { }
+    Cells(const Header& header, const std::vector<std::string>& record) : header_(header), record_(record) {}
     const std::optional<QString>& operator[](Column c) const
     {
         const std::size_t column = std::size_t(c);

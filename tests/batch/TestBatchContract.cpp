@@ -22,7 +22,10 @@ const QString GasHeader = u"tag,flow_type,calculate,dp,beta,temperature,pressure
 const QString GasRow = u"ok,gas,flow,100,0.5,60,100,1"_s;
 
 // The records of a CSV text.
-std::vector<std::vector<std::string>> Records(const QString& csv) { return CsvRecords(csv.toUtf8()); }
+std::vector<std::vector<std::string>> Records(const QString& csv)
+{
+    return CsvRecords(csv.toUtf8());
+}
 
 // Sizes the one row of a header and a row.
 RowOutput Run(const QString& header, const QString& row)
@@ -62,10 +65,12 @@ void TestBatchContract::numbersWithComma_data()
     QTest::newRow("1,000 as a differential pressure")
         << GasHeader << u"a,gas,flow,\"1,000\",0.5,60,100,1"_s << u"dp: '1,000"_s + why;
     QTest::newRow("0,5 as a beta") << GasHeader << u"a,gas,flow,100,\"0,5\",60,100,1"_s << u"beta: '0,5"_s + why;
-    QTest::newRow("1,250 as a flow rate") << u"tag,flow_type,calculate,flow,dp,sg_flowing,sg_base"_s
-                                          << u"a,liquid,beta,\"1,250\",100,1,1"_s << u"flow: '1,250"_s + why;
-    QTest::newRow("two of them, each named") << GasHeader << u"a,gas,flow,100,0.5,\"60,5\",\"1,000\",1"_s
-                                             << u"temperature: '60,5"_s + why + u"; pressure: '1,000"_s + why;
+    QTest::newRow("1,250 as a flow rate")
+        << u"tag,flow_type,calculate,flow,dp,sg_flowing,sg_base"_s << u"a,liquid,beta,\"1,250\",100,1,1"_s
+        << u"flow: '1,250"_s + why;
+    QTest::newRow("two of them, each named")
+        << GasHeader << u"a,gas,flow,100,0.5,\"60,5\",\"1,000\",1"_s
+        << u"temperature: '60,5"_s + why + u"; pressure: '1,000"_s + why;
     QTest::newRow("in a cell the flow type does not use")
         << u"tag,flow_type,calculate,dp,beta,sg_flowing,sg_base,temperature"_s << u"a,liquid,flow,100,0.5,1,1,\"6,0\""_s
         << u"temperature: '6,0"_s + why;
