@@ -36,10 +36,11 @@ constexpr std::size_t InputColumns = std::size_t(Column::customer);
 // and other control characters written as escapes, so that it stays one short line.
 constexpr qsizetype QuoteChars = 40;
 
-QString Quoted(const QString& s)
+// The quote of a text of `size` characters, of which `s` holds at least the first QuoteChars.
+QString Quoted(QStringView s, qsizetype size)
 {
-    qsizetype shown = std::min(s.size(), QuoteChars);
-    if (shown < s.size() && s[shown - 1].isHighSurrogate())
+    qsizetype shown = std::min(size, QuoteChars);
+    if (shown < size && s[shown - 1].isHighSurrogate())
         --shown;
     QString quoted = QStringLiteral("'");
     for (qsizetype i = 0; i < shown; ++i) {
@@ -55,10 +56,12 @@ QString Quoted(const QString& s)
         else
             quoted += QStringLiteral("\\x%1").arg(int(c), 2, 16, QChar(u'0'));
     }
-    if (shown < s.size())
-        return quoted + QStringLiteral("…' (%1 characters)").arg(s.size());
+    if (shown < size)
+        return quoted + QStringLiteral("…' (%1 characters)").arg(size);
     return quoted + u'\'';
 }
+
+QString Quoted(const QString& s) { return Quoted(s, s.size()); }
 
 QString QuotedList(const QStringList& values)
 {
@@ -128,6 +131,14 @@ public:
         return text;
     }
     bool Has(Column c) const { return !Bytes(c).empty(); }
+    bool HasComma(Column c) const { return Bytes(c).find(',') != std::string_view::npos; }
+    // The cell quoted for a message. A long ASCII cell is quoted without a text made of it all.
+    QString Quote(Column c) const
+    {
+        if (const std::optional<QLatin1StringView> ascii = Ascii(c))
+            return Quoted(QString(ascii->first(std::min(ascii->size(), QuoteChars))), ascii->size());
+        return Quoted(*(*this)[c]);
+    }
     // The cell as Latin-1 when all its bytes are ASCII, which then reads the same as its text;
     // nullopt for an empty cell or one with other bytes.
     std::optional<QLatin1StringView> Ascii(Column c) const
@@ -185,8 +196,7 @@ int Word(const Cells& cells, Column c, const QStringList& words, int fallback, Q
         if (ascii ? sameAscii(ascii->trimmed(), words[i]) : text.compare(words[i], Qt::CaseInsensitive) == 0)
             return i;
     }
-    const QString& cell = *cells[c];
-    errors << QString::fromLatin1(ColumnNames[int(c)]) + QStringLiteral(": ") + Quoted(cell)
+    errors << QString::fromLatin1(ColumnNames[int(c)]) + QStringLiteral(": ") + cells.Quote(c)
                   + QStringLiteral(" is not one of ") + words.join(QStringLiteral(", "));
     return fallback;
 }
@@ -199,7 +209,7 @@ int Unit(const Cells& cells, Column c, const Catalogue& catalogue, const QString
     const std::optional<QLatin1StringView> ascii = cells.Ascii(c);
     const int row = ascii ? FindRow(catalogue, *ascii) : FindRow(catalogue, QStringView(*cells[c]));
     if (row < 0)
-        errors << QString::fromLatin1(ColumnNames[int(c)]) + QStringLiteral(": ") + Quoted(*cells[c])
+        errors << QString::fromLatin1(ColumnNames[int(c)]) + QStringLiteral(": ") + cells.Quote(c)
                       + QStringLiteral(" is not ") + what + QStringLiteral(" (") + QuotedList(RowTexts(catalogue))
                       + u')';
     return row;
@@ -296,18 +306,17 @@ void ReadNumbers(const Cells& cells, QStringList& errors)
                                      Column::pipe_id,     Column::sg_flowing, Column::sg_base, Column::density,
                                      Column::temperature, Column::pressure,   Column::gas_sg,  Column::zf};
     for (const Column c : numeric) {
-        const std::optional<QString>& cell = cells[c];
-        if (!cell)
+        if (!cells.Has(c))
             continue;
         const auto error = [&](const QString& why) {
-            errors << QString::fromLatin1(ColumnNames[int(c)]) + QStringLiteral(": ") + Quoted(*cell) + why;
+            errors << QString::fromLatin1(ColumnNames[int(c)]) + QStringLiteral(": ") + cells.Quote(c) + why;
         };
         float value;
-        if (cell->contains(u','))
+        if (cells.HasComma(c))
             error(QStringLiteral(" has a comma: numbers are written with a decimal point and no digit grouping"));
         else if (c != Column::pipe_id)
             continue;
-        else if (!ReadSingle(FieldText(cell->trimmed()), value))
+        else if (!ReadSingle(FieldText(cells[c]->trimmed()), value))
             error(QStringLiteral(" is not a number"));
         else if (!(value > 0))
             error(QStringLiteral(" must be greater than 0"));
