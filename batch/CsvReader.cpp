@@ -171,13 +171,20 @@ bool CsvReader::EndRecord(CsvRecord& record)
 }
 
 // Appends the bytes up to the next one that ends the run; false when there are none.
+// The first byte at or after `from` that ends a run of cell bytes, or end_.
+template <bool Quoted>
+std::size_t CsvReader::RunEnd(std::size_t from) const
+{
+    while (from < end_ && !EndsRun<Quoted>(data_[from]))
+        ++from;
+    return from;
+}
+
 template <bool Quoted>
 bool CsvReader::TakeRun(CsvRecord& record)
 {
     const char* const data = data_;
-    std::size_t stop = at_;
-    while (stop < end_ && !EndsRun<Quoted>(data[stop]))
-        ++stop;
+    const std::size_t stop = RunEnd<Quoted>(at_);
     if (stop == at_)
         return false;
     Append(record, data + at_, stop - at_);
@@ -209,9 +216,21 @@ bool CsvReader::Parse(CsvRecord& record)
             if (c == '"') {
                 state_ = State::Quoted;
                 ++at_;
-            } else {
-                state_ = State::Unquoted;
+                continue;
             }
+            // Most cells are unquoted and end in the bytes at hand: such a cell is taken whole.
+            if (const std::size_t stop = RunEnd<false>(at_); stop < end_ && data[stop] != '"') {
+                if (stop > at_)
+                    Append(record, data + at_, stop - at_);
+                EndCell(record);
+                const char ends = data[stop];
+                at_ = stop + 1;
+                if (ends == ',')
+                    continue;
+                lineEnd(ends);
+                return EndRecord(record);
+            }
+            state_ = State::Unquoted;
             continue;
         case State::Unquoted: {
             if (TakeRun<false>(record))

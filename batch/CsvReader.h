@@ -80,6 +80,8 @@ private:
     void BeginCell(CsvRecord& record);
     void Append(CsvRecord& record, const char* data, std::size_t length);
     template <bool Quoted>
+    std::size_t RunEnd(std::size_t from) const;
+    template <bool Quoted>
     bool TakeRun(CsvRecord& record);
     void EndCell(CsvRecord& record);
     bool EndRecord(CsvRecord& record);
