@@ -1,5 +1,6 @@
 #include "batch/MethodSheetColumns.h"
 
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <charconv>
@@ -48,37 +49,41 @@ void AppendPlainNumber(std::string& out, double value)
         digits /= 10;
         --decimals;
     }
-    std::array<char, 24> buffer;
-    const auto [end, error] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), digits);
+    std::array<char, 24> digitBuffer;
+    const auto [end, error] = std::to_chars(digitBuffer.data(), digitBuffer.data() + digitBuffer.size(), digits);
     if (error != std::errc())
         return;
-    std::string_view text(buffer.data(), std::size_t(end - buffer.data()));
-    if (value < 0)
-        out += '-';
+    const char* const text = digitBuffer.data();
+    const int count = int(end - text);
     if (decimals <= 0) {
-        out += text;
+        if (value < 0)
+            out += '-';
+        out.append(text, std::size_t(count));
         out.append(std::size_t(-decimals), '0');
         return;
     }
     // Trailing zeros of the decimals are left out; the number stays the same.
-    std::size_t kept = text.size();
-    int shown = decimals;
+    int kept = count, shown = decimals;
     while (shown > 0 && text[kept - 1] == '0') {
         --kept;
         --shown;
     }
-    text = text.substr(0, kept);
-    if (std::size_t(shown) >= text.size()) {
-        out += shown > 0 ? "0." : "0";
-        out.append(std::size_t(shown) - text.size(), '0');
-        out += text;
-    } else {
-        out += text.substr(0, text.size() - std::size_t(shown));
-        if (shown > 0) {
-            out += '.';
-            out += text.substr(text.size() - std::size_t(shown));
-        }
+    if (value < 0)
+        out += '-';
+    if (shown >= kept) {
+        out += "0.";
+        out.append(std::size_t(shown - kept), '0');
+        out.append(text, std::size_t(kept));
+        return;
     }
+    // The whole part, the point and the decimals, at most 13 characters, appended in one piece.
+    std::array<char, 24> cell;
+    char* at = std::copy(text, text + kept - shown, cell.data());
+    if (shown > 0) {
+        *at++ = '.';
+        at = std::copy(text + kept - shown, text + kept, at);
+    }
+    out.append(cell.data(), std::size_t(at - cell.data()));
 }
 
 QString PlainNumber(double value)
