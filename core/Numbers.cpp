@@ -78,16 +78,18 @@ LocaleSymbols Snapshot(const QLocale& from)
 // The symbols of a locale pinned to this thread by ThreadLocale, if any.
 thread_local const LocaleSymbols* pinned = nullptr;
 
-const LocaleSymbols& Current()
+// The symbols of the default locale as it is now, taken again when it changed.
+[[gnu::noinline]] const LocaleSymbols& DefaultSymbols()
 {
-    if (pinned)
-        return *pinned;
     thread_local LocaleSymbols cached = Snapshot(QLocale());
     const QLocale now;
     if (!(now == cached.from))
         cached = Snapshot(now);
     return cached;
 }
+
+// Most conversions run under a pinned locale; that test stays inline.
+inline const LocaleSymbols& Current() { return pinned ? *pinned : DefaultSymbols(); }
 
 bool IsAsciiDigit(char c) { return c >= '0' && c <= '9'; }
 
