@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -53,9 +54,12 @@ LocaleSymbols Snapshot(const QLocale& from)
     };
     const bool digitSymbol = isDigit(decimal) || isDigit(group) || isDigit(minus) || isDigit(plus)
                              || isDigit(exponent.toLower());
+    // The readers test for a sign before the decimal separator, the same only while it is none.
+    const bool signDecimal = decimal == plus || decimal == minus || decimal == u"+" || decimal == u"-"
+                             || decimal == u"\u2212";
     const bool plainOptions = locale.numberOptions() == QLocale::NumberOptions(QLocale::DefaultNumberOptions)
                               || locale.numberOptions() == QLocale::NumberOptions(QLocale::OmitGroupSeparator);
-    if (!single || !plainOptions || decimal == group || digitSymbol)
+    if (!single || !plainOptions || decimal == group || digitSymbol || signDecimal)
         return sym;
     sym.checkGroups = !(locale.numberOptions() & QLocale::RejectGroupSeparator);
     sym.omitGroups = bool(locale.numberOptions() & QLocale::OmitGroupSeparator);
@@ -285,45 +289,43 @@ bool FitsSingle(double d, bool nonZeroDigit, float& value)
     return ToCForm(sym, text, c) && ParseCForm(c, value, nonZeroDigit);
 }
 
-// Most texts are plain decimals: digits, at most one decimal separator and a sign in front. This
+// Most texts are plain decimals: a sign, digits, at most one decimal separator and digits. This
 // reads them in one pass, classifying each character as ToCForm does and converting as
-// ParseCForm does. It returns false for anything else, and for a value that needs
-// std::from_chars; the caller then takes the general path, which gives the verdict.
-bool ReadPlainDecimal(const LocaleSymbols& sym, QStringView text, double& value, bool& nonZeroDigit)
+// ParseCForm does. It returns nothing for anything else, and for a value that needs
+// std::from_chars; the caller then takes the general path, which gives the verdict. The value is
+// 0 exactly when every digit is 0.
+[[gnu::always_inline]] inline std::optional<double> ReadPlainDecimal(const LocaleSymbols& sym, QStringView text)
 {
-    std::uint64_t mantissa = 0;
-    int significant = 0, scale = 0, digits = 0;
-    bool point = false, negative = false, nonZero = false;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar in = text[i];
-        const char16_t u = in.unicode();
-        if (u >= u'0' && u <= u'9') {
-            ++digits;
-            if (significant > 0 || u != u'0') {
-                nonZero = true;
-                if (++significant > 19)
-                    return false;
-                mantissa = mantissa * 10 + std::uint64_t(u - u'0');
-            }
-            if (point)
-                --scale;
-        } else if (in == sym.plus || u == u'+') {
-            if (i != 0)
-                return false;
-        } else if (in == sym.minus || u == u'-' || u == 0x2212) {
-            if (i != 0)
-                return false;
-            negative = true;
-        } else if (in == sym.decimal && !point) {
-            point = true;
-        } else {
-            return false;
-        }
+    if (text.isEmpty())
+        return std::nullopt;
+    const char16_t* c = text.utf16();
+    const char16_t* const end = c + text.size();
+    bool negative = false;
+    if (*c == sym.plus || *c == u'+') {
+        ++c;
+    } else if (*c == sym.minus || *c == u'-' || *c == u'\u2212') {
+        negative = true;
+        ++c;
     }
-    if (digits == 0 || !ScaleExactly(mantissa, scale, negative, value))
-        return false;
-    nonZeroDigit = nonZero;
-    return true;
+    // Up to 19 digits fit the integer; leading zeros add nothing to it.
+    std::uint64_t mantissa = 0;
+    const auto readDigits = [&] {
+        const char16_t* const from = c;
+        for (; c != end && *c >= u'0' && *c <= u'9'; ++c)
+            mantissa = mantissa * 10 + std::uint64_t(*c - u'0');
+        return int(c - from);
+    };
+    const int whole = readDigits();
+    int decimals = 0;
+    if (c != end && *c == sym.decimal) {
+        ++c;
+        decimals = readDigits();
+    }
+    const int digits = whole + decimals;
+    double value;
+    if (c != end || digits == 0 || digits > 19 || !ScaleExactly(mantissa, -decimals, negative, value))
+        return std::nullopt;
+    return value;
 }
 
 // Converts the locale's text to a double; `nonZeroDigit` tells whether the mantissa had one.
@@ -339,8 +341,11 @@ bool ReadDoubleImpl(QStringView text, double& value, bool& nonZeroDigit, bool& v
     if (trimmed.isEmpty())
         return false;
     if (sym.fast && trimmed.size() <= FastTextLength) {
-        if (ReadPlainDecimal(sym, trimmed, value, nonZeroDigit))
+        if (const std::optional<double> plain = ReadPlainDecimal(sym, trimmed)) {
+            value = *plain;
+            nonZeroDigit = value != 0;
             return true;
+        }
         value = 0;
         return ReadGeneral(sym, trimmed, value, nonZeroDigit);
     }
@@ -492,7 +497,10 @@ QString Localized(QString text)
     return text;
 }
 
-bool ReadSingle(QStringView text, float& value)
+namespace {
+
+// ReadSingle for any text: blanks around it, groups, an exponent, a locale QLocale reads.
+[[gnu::noinline]] bool ReadSingleAnyForm(QStringView text, float& value)
 {
     value = 0;
     double d;
@@ -508,6 +516,23 @@ bool ReadSingle(QStringView text, float& value)
         return true;
     }
     return FitsSingle(d, nonZeroDigit, value);
+}
+
+}  // namespace
+
+bool ReadSingle(QStringView text, float& value)
+{
+    // A plain decimal is read here without the calls and checks the other forms need.
+    const LocaleSymbols& sym = Current();
+    if (sym.fast) {
+        // A plain decimal is at most 2^53 and, unless 0, at least 10^-22: always a finite single
+        // that is 0 only when the text is.
+        if (const std::optional<double> plain = ReadPlainDecimal(sym, text)) {
+            value = static_cast<float>(*plain);
+            return true;
+        }
+    }
+    return ReadSingleAnyForm(text, value);
 }
 
 bool ReadDouble(QStringView text, double& value)
