@@ -5,7 +5,11 @@
 
 #include <QVarLengthArray>
 
+#include <algorithm>
+#include <array>
+#include <cstdint>
 #include <initializer_list>
+#include <numeric>
 
 namespace borewise {
 
@@ -20,46 +24,86 @@ const QString GreaterThanZero = QStringLiteral(" must be greater than 0.");
 
 QString Joined(const QStringList& names) { return names.join(QStringLiteral(", ")); }
 
-// "<head>(<name>, <name>, ...)." made in one allocation: the checks run after every keystroke
-// and fail while data is still being entered, so this message is made often.
-QString NameList(QLatin1StringView head, const QVarLengthArray<QLatin1StringView, 8>& names)
-{
-    const QLatin1StringView separator(", "), tail(").");
-    qsizetype length = head.size() + tail.size() + separator.size() * (names.size() - 1);
-    for (const QLatin1StringView name : names)
-        length += name.size();
-    QString text(length, Qt::Uninitialized);
-    QChar* out = text.data();
-    const auto put = [&](QLatin1StringView part) {
-        for (const char c : part)
-            *out++ = QLatin1Char(c);
-    };
-    put(head);
-    for (qsizetype i = 0; i < names.size(); ++i) {
-        if (i > 0)
-            put(separator);
-        put(names[i]);
+// The names of the fields a stage finds wanting, as the literals of this file that name them.
+using Names = QVarLengthArray<const char*, 8>;
+
+// "<head>(<name>, <name>, ...).", from literals. The checks run after every keystroke and fail
+// while data is still being entered, again and again with the same few lists of names, so the
+// messages made last are kept with the literals they were made from and given out again: a
+// literal's address always holds the same words.
+class NameLists {
+public:
+    NameLists() { std::iota(order_.begin(), order_.end(), std::uint8_t(0)); }
+
+    const QString& Of(const char* head, const Names& names)
+    {
+        auto at = std::find_if(order_.begin(), order_.end(),
+                               [&](std::uint8_t i) { return made_[i].head == head && Same(made_[i].names, names); });
+        if (at == order_.end()) {
+            at = order_.end() - 1;
+            made_[*at] = Made{head, names, Make(head, names)};
+        }
+        std::rotate(order_.begin(), at, at + 1);
+        return made_[order_.front()].text;
     }
-    put(tail);
-    return text;
+
+private:
+    struct Made {
+        const char* head = nullptr;
+        Names names;
+        QString text;
+    };
+
+    // Names compared as addresses, in a loop rather than one call of memcmp for these few.
+    static bool Same(const Names& a, const Names& b)
+    {
+        if (a.size() != b.size())
+            return false;
+        for (qsizetype i = 0; i < a.size(); ++i) {
+            if (a[i] != b[i])
+                return false;
+        }
+        return true;
+    }
+
+    [[gnu::noinline]] static QString Make(const char* head, const Names& names)
+    {
+        QString text = QLatin1StringView(head);
+        for (qsizetype i = 0; i < names.size(); ++i) {
+            if (i > 0)
+                text += QLatin1StringView(", ");
+            text += QLatin1StringView(names[i]);
+        }
+        return text + QLatin1StringView(").");
+    }
+
+    static constexpr std::size_t Kept = 16;
+    std::array<Made, Kept> made_;
+    std::array<std::uint8_t, Kept> order_;  // the entries by their last use, the latest first
+};
+
+QString NameList(const char* head, const Names& names)
+{
+    thread_local NameLists lists;
+    return lists.Of(head, names);
 }
 
 // The completeness and numeric stages over the required fields, in order; "" when both pass.
 QString CompletenessAndNumeric(std::initializer_list<Required> fields)
 {
-    QVarLengthArray<QLatin1StringView, 8> empty, nonNumeric;
+    Names empty, nonNumeric;
     for (const Required& r : fields) {
         if (!r.field)
             continue;
         if (r.field->text.isEmpty())
-            empty.append(QLatin1StringView(r.name));
+            empty.append(r.name);
         else if (!IsNumeric(r.field->text))
-            nonNumeric.append(QLatin1StringView(r.name));
+            nonNumeric.append(r.name);
     }
     if (!empty.isEmpty())
-        return NameList(QLatin1StringView("Incomplete fluid data ("), empty);
+        return NameList("Incomplete fluid data (", empty);
     if (!nonNumeric.isEmpty())
-        return NameList(QLatin1StringView("Non-Numeric fluid data ("), nonNumeric);
+        return NameList("Non-Numeric fluid data (", nonNumeric);
     return QString();
 }
 
