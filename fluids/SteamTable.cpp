@@ -2,6 +2,8 @@
 
 #include "core/Numbers.h"
 
+#include <algorithm>
+
 namespace borewise {
 
 const std::array<SteamRow, 230>& SteamDensityTable()
@@ -55,6 +57,24 @@ namespace {
 
 float RowDensity(const SteamRow& row) { return ToSingle(Localized(QString::fromLatin1(row.density))); }
 
+// The row nearest to a pressure within the table's range: the least square of the distance in
+// single precision, the first row of two at the same. Only the rows on either side of the
+// pressure can be nearest: any other lies at least 1 psi further off, and the squares here (the
+// nearer below 250², the rows being at most 500 psi apart) are never rounded together over 1.
+std::size_t NearestRow(const std::array<SteamRow, 230>& table, float pin)
+{
+    const auto above = std::lower_bound(table.begin(), table.end(), pin,
+                                        [](const SteamRow& row, float p) { return float(row.psig) < p; });
+    const std::size_t upper = std::size_t(above - table.begin());
+    if (upper == 0)
+        return 0;
+    const auto square = [&](std::size_t i) {
+        const double diff = double(pin) - table[i].psig;
+        return Sng(diff * diff);
+    };
+    return square(upper) < square(upper - 1) ? upper : upper - 1;
+}
+
 }  // namespace
 
 bool CalcSteamDensity(CalculatorState& state)
@@ -72,20 +92,7 @@ bool CalcSteamDensity(CalculatorState& state)
             pin = Sng(double(pin) - atmosphere);
 
         const auto& table = SteamDensityTable();
-        int pmin = table.front().psig, pmax = table.front().psig;
-        std::size_t nearest = 0;
-        float best = 0;
-        for (std::size_t i = 0; i < table.size(); ++i) {
-            const int p = table[i].psig;
-            pmin = std::min(pmin, p);
-            pmax = std::max(pmax, p);
-            const double diff = double(pin) - p;
-            const float square = Sng(diff * diff);
-            if (i == 0 || square < best) {
-                best = square;
-                nearest = i;
-            }
-        }
+        const int pmin = table.front().psig, pmax = table.back().psig;
 
         const auto limitMessage = [&](const char* lead, int limit) {
             const float shown = absolute ? Sng(double(limit) + atmosphere) : float(limit);
@@ -98,6 +105,7 @@ bool CalcSteamDensity(CalculatorState& state)
         } else if (float(pmax) < pin) {
             limitMessage("The Op. Pressure exceeds the steam table maximum: ", pmax);
         } else {
+            const std::size_t nearest = NearestRow(table, pin);
             const SteamRow& row = table[nearest];
             float density;
             if (float(row.psig) == pin) {
