@@ -39,15 +39,16 @@ public:
     {
         auto at = std::find_if(order_.begin(), order_.end(),
                                [&](std::uint8_t i) { return made_[i].head == head && Same(made_[i].names, names); });
-        if (at == order_.end()) {
-            at = order_.end() - 1;
-            made_[*at] = Made{head, names, Make(head, names)};
-        }
+        if (at == order_.end())
+            at = Remember(head, names);
         std::rotate(order_.begin(), at, at + 1);
         return made_[order_.front()].text;
     }
 
 private:
+    static constexpr std::size_t Kept = 16;
+    using Order = std::array<std::uint8_t, Kept>;
+
     struct Made {
         const char* head = nullptr;
         Names names;
@@ -66,20 +67,25 @@ private:
         return true;
     }
 
-    [[gnu::noinline]] static QString Make(const char* head, const Names& names)
+    // Makes the message in the entry used longest ago; returns that entry's place in the order.
+    [[gnu::noinline]] Order::iterator Remember(const char* head, const Names& names)
     {
-        QString text = QLatin1StringView(head);
+        const auto at = order_.end() - 1;
+        Made& entry = made_[*at];
+        entry.head = head;
+        entry.names = names;
+        entry.text = QLatin1StringView(head);
         for (qsizetype i = 0; i < names.size(); ++i) {
             if (i > 0)
-                text += QLatin1StringView(", ");
-            text += QLatin1StringView(names[i]);
+                entry.text += QLatin1StringView(", ");
+            entry.text += QLatin1StringView(names[i]);
         }
-        return text + QLatin1StringView(").");
+        entry.text += QLatin1StringView(").");
+        return at;
     }
 
-    static constexpr std::size_t Kept = 16;
     std::array<Made, Kept> made_;
-    std::array<std::uint8_t, Kept> order_;  // the entries by their last use, the latest first
+    Order order_;  // the entries by their last use, the latest first
 };
 
 QString NameList(const char* head, const Names& names)
