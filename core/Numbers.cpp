@@ -300,18 +300,21 @@ bool FitsSingle(double d, bool nonZeroDigit, float& value)
         return std::nullopt;
     const char16_t* c = text.utf16();
     const char16_t* const end = c + text.size();
+    const auto isDigit = [](char16_t u) { return u >= u'0' && u <= u'9'; };
     bool negative = false;
-    if (*c == sym.plus || *c == u'+') {
-        ++c;
-    } else if (*c == sym.minus || *c == u'-' || *c == u'\u2212') {
-        negative = true;
-        ++c;
+    if (!isDigit(*c)) {  // as most texts begin; no sign is a digit
+        if (*c == sym.plus || *c == u'+') {
+            ++c;
+        } else if (*c == sym.minus || *c == u'-' || *c == u'\u2212') {
+            negative = true;
+            ++c;
+        }
     }
     // Up to 19 digits fit the integer; leading zeros add nothing to it.
     std::uint64_t mantissa = 0;
     const auto readDigits = [&] {
         const char16_t* const from = c;
-        for (; c != end && *c >= u'0' && *c <= u'9'; ++c)
+        for (; c != end && isDigit(*c); ++c)
             mantissa = mantissa * 10 + std::uint64_t(*c - u'0');
         return int(c - from);
     };
