@@ -525,11 +525,11 @@ namespace {
 
 bool ReadSingle(QStringView text, float& value)
 {
-    // A plain decimal is read here without the calls and checks the other forms need.
+    // A plain decimal is read here without the calls and checks the other forms need. Its value
+    // is at most 2^53 and, unless 0, at least 10^-22: always a finite single, 0 only when the
+    // text is.
     const LocaleSymbols& sym = Current();
     if (sym.fast) {
-        // A plain decimal is at most 2^53 and, unless 0, at least 10^-22: always a finite single
-        // that is 0 only when the text is.
         if (const std::optional<double> plain = ReadPlainDecimal(sym, text)) {
             value = static_cast<float>(*plain);
             return true;

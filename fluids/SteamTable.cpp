@@ -59,8 +59,9 @@ float RowDensity(const SteamRow& row) { return ToSingle(Localized(QString::fromL
 
 // The row nearest to a pressure within the table's range: the least square of the distance in
 // single precision, the first row of two at the same. Only the rows on either side of the
-// pressure can be nearest: any other lies at least 1 psi further off, and the squares here (the
-// nearer below 250², the rows being at most 500 psi apart) are never rounded together over 1.
+// pressure can be nearest: the rows are at most 500 psi apart, so the nearer of the two is within
+// 250 psi, and any other row is at least 1 psi further off; a square below 250² and one at least
+// 1 greater never round to the same single.
 std::size_t NearestRow(const std::array<SteamRow, 230>& table, float pin)
 {
     const auto above = std::lower_bound(table.begin(), table.end(), pin,
@@ -92,7 +93,7 @@ bool CalcSteamDensity(CalculatorState& state)
             pin = Sng(double(pin) - atmosphere);
 
         const auto& table = SteamDensityTable();
-        const int pmin = table.front().psig, pmax = table.back().psig;
+        const int pmin = table.front().psig, pmax = table.back().psig;  // in increasing order
 
         const auto limitMessage = [&](const char* lead, int limit) {
             const float shown = absolute ? Sng(double(limit) + atmosphere) : float(limit);
