@@ -180,6 +180,12 @@ void TestMethodSheetColumns::plainNumbers_data()
     QTest::newRow("one") << 1.0 << QStringLiteral("1");
     QTest::newRow("large, no grouping") << 123456789012345.0 << QStringLiteral("123456789012000");
     QTest::newRow("negative") << -1.18710941086 << QStringLiteral("-1.18710941086");
+    QTest::newRow("below 1e-300") << 1.2345678901234e-310
+                                  << QStringLiteral("0.") + QString(309, u'0') + QStringLiteral("123456789012");
+    QTest::newRow("the smallest double") << 4.9406564584124654e-324
+                                         << QStringLiteral("0.") + QString(323, u'0') + QStringLiteral("494065645841");
+    QTest::newRow("the largest double") << 1.7976931348623157e308
+                                        << QStringLiteral("179769313486") + QString(297, u'0');
     QTest::newRow("not a number") << std::nan("") << QString();
 }
 
