@@ -57,14 +57,14 @@ int DecimalExponent(double magnitude)
 
 // The decimal digits of 0 < value < 10^13 into the end of buffer, two at a time; returns where
 // they begin.
-char* WriteDigits(char* end, long long value)
+char* WriteDigits(char* end, std::uint64_t value)
 {
     static constexpr char Pairs[] = "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
                                     "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
                                     "8081828384858687888990919293949596979899";
     char* at = end;
     while (value >= 100) {
-        const auto pair = std::size_t(value % 100) * 2;
+        const auto pair = std::size_t(value % 100) * 2;  // unsigned: no sign fix-ups
         value /= 100;
         *--at = Pairs[pair + 1];
         *--at = Pairs[pair];
@@ -111,7 +111,7 @@ void AppendPlainNumber(std::string& out, double value)
     }
     std::array<char, 16> digitBuffer;
     const char* const end = digitBuffer.data() + digitBuffer.size();
-    const char* const text = WriteDigits(digitBuffer.data() + digitBuffer.size(), digits);
+    const char* const text = WriteDigits(digitBuffer.data() + digitBuffer.size(), std::uint64_t(digits));
     const int count = int(end - text);
     if (decimals <= 0) {
         if (value < 0)
