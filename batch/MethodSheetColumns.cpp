@@ -83,13 +83,20 @@ char* WriteDigits(char* end, std::uint64_t value)
 void SetMethodSheetColumns(bool on) { methodSheetColumns = on; }
 bool MethodSheetColumns() { return methodSheetColumns; }
 
-void AppendPlainNumber(std::string& out, double value)
+namespace {
+
+// The longest plain number: a sign, "0.", 323 zeros and 12 digits, for the smallest double.
+constexpr std::size_t MaxPlainNumber = 338;
+
+// Writes value as AppendPlainNumber does, at most MaxPlainNumber characters from at; returns the
+// end of what it wrote.
+char* WritePlainNumber(char* at, double value)
 {
     if (!std::isfinite(value))
-        return;
+        return at;
     if (value == 0) {
-        out += '0';
-        return;
+        *at++ = '0';
+        return at;
     }
     // The 12 significant digits as a whole number, written with the integer writer and the point
     // put in: fast (a row writes 17 of these) and the same in any locale.
@@ -113,12 +120,11 @@ void AppendPlainNumber(std::string& out, double value)
     const char* const end = digitBuffer.data() + digitBuffer.size();
     const char* const text = WriteDigits(digitBuffer.data() + digitBuffer.size(), std::uint64_t(digits));
     const int count = int(end - text);
+    if (value < 0)
+        *at++ = '-';
     if (decimals <= 0) {
-        if (value < 0)
-            out += '-';
-        out.append(text, std::size_t(count));
-        out.append(std::size_t(-decimals), '0');
-        return;
+        at = std::copy(text, end, at);
+        return std::fill_n(at, -decimals, '0');
     }
     // Trailing zeros of the decimals are left out; the number stays the same.
     int kept = count, shown = decimals;
@@ -126,22 +132,26 @@ void AppendPlainNumber(std::string& out, double value)
         --kept;
         --shown;
     }
-    if (value < 0)
-        out += '-';
     if (shown >= kept) {
-        out += "0.";
-        out.append(std::size_t(shown - kept), '0');
-        out.append(text, std::size_t(kept));
-        return;
+        *at++ = '0';
+        *at++ = '.';
+        at = std::fill_n(at, shown - kept, '0');
+        return std::copy(text, text + kept, at);
     }
-    // The whole part, the point and the decimals, at most 13 characters, appended in one piece.
-    std::array<char, 24> cell;
-    char* at = std::copy(text, text + kept - shown, cell.data());
+    at = std::copy(text, text + kept - shown, at);
     if (shown > 0) {
         *at++ = '.';
         at = std::copy(text + kept - shown, text + kept, at);
     }
-    out.append(cell.data(), std::size_t(at - cell.data()));
+    return at;
+}
+
+}  // namespace
+
+void AppendPlainNumber(std::string& out, double value)
+{
+    std::array<char, MaxPlainNumber> cell;
+    out.append(cell.data(), std::size_t(WritePlainNumber(cell.data(), value) - cell.data()));
 }
 
 QString PlainNumber(double value)
@@ -160,22 +170,24 @@ void AppendMethodSheetCells(std::string& line, const CalculatorState& state, con
         AppendEmptyMethodSheetCells(line);
         return;
     }
-    line.reserve(line.size() + 400);  // room for the 20 cells at once
     const Workings& w = state.workings;
     const standard::Solution& s = c.solution;
     const standard::Case& k = s.solved() ? s.figures : c.input;
     const bool solved = s.solved();
-    const auto number = [&](double value, bool shown = true) {
-        line += ',';
+    // The 19 number cells are written into one buffer, with room for the longest of each, and
+    // appended to the line at once.
+    std::array<char, (MethodSheetColumnCount - 1) * (MaxPlainNumber + 1)> cells;
+    char* at = cells.data();
+    const auto number = [&at](double value, bool shown = true) {
+        *at++ = ',';
         if (shown)
-            AppendPlainNumber(line, value);
+            at = WritePlainNumber(at, value);
     };
     const auto known = [&](standard::Unknown u) { return solved || c.unknown != u; };
     number(w.K);
     number(w.Y);
     number(w.density);
-    line += ',';
-    line += std::to_string(w.iterations);
+    number(double(w.iterations));  // at most 10 digits: written as the whole number it is
     number(k.pipe * 1000.0);
     number(k.bore * 1000.0, known(standard::Unknown::Bore));
     number(k.deltaP, known(standard::Unknown::DeltaP));
@@ -191,6 +203,7 @@ void AppendMethodSheetCells(std::string& line, const CalculatorState& state, con
     number(c.differencePct, solved);
     number(s.cUncertainty.value_or(0), solved && s.cUncertainty);
     number(s.epsilonUncertainty, solved);
+    line.append(cells.data(), std::size_t(at - cells.data()));
     // Limit and failure texts are ASCII without commas or quotes: no quoting needed.
     line += ',';
     line += (solved ? s.UnmetLimits() : QStringLiteral("no solution: ") + standard::FailureText(s.failure)).toStdString();
