@@ -78,13 +78,6 @@ char* WriteDigits(char* end, std::uint64_t value)
     return at;
 }
 
-}  // namespace
-
-void SetMethodSheetColumns(bool on) { methodSheetColumns = on; }
-bool MethodSheetColumns() { return methodSheetColumns; }
-
-namespace {
-
 // The longest plain number: a sign, "0.", 323 zeros and 12 digits, for the smallest double.
 constexpr std::size_t MaxPlainNumber = 338;
 
@@ -147,6 +140,9 @@ char* WritePlainNumber(char* at, double value)
 }
 
 }  // namespace
+
+void SetMethodSheetColumns(bool on) { methodSheetColumns = on; }
+bool MethodSheetColumns() { return methodSheetColumns; }
 
 void AppendPlainNumber(std::string& out, double value)
 {
