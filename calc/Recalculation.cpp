@@ -83,7 +83,13 @@ void ShowFlow(CalculatorState& state, float q, const Inputs& in)
 void ShowDeltaP(CalculatorState& state, float h, const Inputs& in)
 {
     state.workings.result = h;
-    ShowResult(state, state.txtDeltaP, FmtNumberFine(Sng(double(h) / in.DPf)));
+    // A steam or gas search can end near the largest single-precision number, beyond which the
+    // value in a small unit (Pa, mm of water) is no number at all.
+    const float shown = Sng(double(h) / in.DPf);
+    if (std::isfinite(shown))
+        ShowResult(state, state.txtDeltaP, FmtNumberFine(shown));
+    else
+        ShowMessage(state, DeltaPOutOfRange, Colour::Red);
 }
 
 void PostProcessBeta(CalculatorState& state, float beta, const QString& unresolved)
