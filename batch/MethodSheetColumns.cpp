@@ -6,7 +6,6 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
-#include <string_view>
 
 namespace borewise::batch {
 
@@ -20,14 +19,6 @@ constexpr long long DigitsLimit = 1'000'000'000'000;
 // The largest power of ten a double holds: smaller numbers are scaled up in two steps.
 constexpr int MaxScale = 308;
 
-// 10^n, exact up to 10^22.
-double TenTo(int n)
-{
-    static constexpr double Powers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
-                                        1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
-    return n < int(std::size(Powers)) ? Powers[n] : std::pow(10.0, n);
-}
-
 // 10^n for n from -22 to 22, each the double nearest to it.
 constexpr int LowestPower = -22;
 constexpr double PowersOfTen[] = {1e-22, 1e-21, 1e-20, 1e-19, 1e-18, 1e-17, 1e-16, 1e-15, 1e-14, 1e-13, 1e-12,
@@ -35,6 +26,12 @@ constexpr double PowersOfTen[] = {1e-22, 1e-21, 1e-20, 1e-19, 1e-18, 1e-17, 1e-1
                                   1e0,   1e1,   1e2,   1e3,   1e4,   1e5,   1e6,   1e7,   1e8,   1e9,   1e10,
                                   1e11,  1e12,  1e13,  1e14,  1e15,  1e16,  1e17,  1e18,  1e19,  1e20,  1e21,
                                   1e22};
+
+// 10^n for n >= 0, exact up to 10^22.
+double TenTo(int n)
+{
+    return n <= 22 ? PowersOfTen[n - LowestPower] : std::pow(10.0, n);
+}
 
 // The n with 10^n <= magnitude < 10^(n+1), for a positive finite magnitude. Between 10^-22 and
 // 10^22 the binary exponent times log10(2) gives n or n - 1, and one comparison decides. Right
