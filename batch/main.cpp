@@ -121,11 +121,12 @@ bool ReadThreads(const char* text, unsigned& threads)
     return true;
 }
 
-// Writes `text` to standard output for --help and --version: the exit status.
+// Writes `text` to standard output for --help and --version: the exit status. Every step is
+// checked: a text longer than the stdio buffer fails in fputs itself, and the fflush after it
+// then has nothing left to fail on.
 int PrintAndEnd(const char* text)
 {
-    std::fputs(text, stdout);
-    if (std::fflush(stdout) != 0) {
+    if (std::fputs(text, stdout) == EOF || std::fflush(stdout) != 0 || std::ferror(stdout)) {
         std::fprintf(stderr, "borewise-batch: cannot write the output: %s\n", std::strerror(errno));
         return ExitOutputFailed;
     }
@@ -161,6 +162,9 @@ int ReadArguments(int argc, char** argv, Options& options)
             options.numbers = NumberCells::Plain;
         } else if (arg == "--method-sheet") {
             options.methodSheet = true;
+        } else if (arg.starts_with("--help=") || arg.starts_with("--version=") || arg.starts_with("--plain-numbers=")
+                   || arg.starts_with("--method-sheet=")) {
+            return Refuse(std::string(arg.substr(0, arg.find('='))) + " takes no value");
         } else if (arg == "--threads") {
             if (i + 1 == argc) {
                 std::fputs("borewise-batch: --threads needs a number\n", stderr);

@@ -40,6 +40,9 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Beyond the libraries the programs link: the report's fixed-pitch font and the substitute of
 # the dialog font.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation")
+# "Open in Browser" of the user guide hands the guide to xdg-open; the guide itself shows in the
+# program without it.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils")
 
 # The package's own documents: the licence in Debian's machine-readable form, its changelog
 # (gzipped without name or time stamp), and the lintian notes on what it reports by design.

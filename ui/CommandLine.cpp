@@ -35,10 +35,11 @@ display (none of DISPLAY, WAYLAND_DISPLAY and QT_QPA_PLATFORM set) the program s
 instead and ends with status 2.
 )";
 
+// Writes `text` to standard output: the exit status. A text longer than the stdio buffer fails
+// in fputs itself, and the fflush after it then has nothing left to fail on.
 int Print(const char* text)
 {
-    std::fputs(text, stdout);
-    if (std::fflush(stdout) != 0) {
+    if (std::fputs(text, stdout) == EOF || std::fflush(stdout) != 0 || std::ferror(stdout)) {
         std::fprintf(stderr, "borewise: cannot write the output: %s\n", std::strerror(errno));
         return 2;
     }
@@ -118,6 +119,13 @@ int ReadCommandLine(int argc, char** argv)
             return Print(Help);
         if (std::strcmp(argv[i], "--version") == 0)
             return Print("borewise " BOREWISE_VERSION "\n");
+        // The toolkit's parser would call "--version=3" an unknown option "version".
+        for (const char* flag : {"--help=", "-h=", "--version="})
+            if (std::strncmp(argv[i], flag, std::strlen(flag)) == 0) {
+                std::fprintf(stderr, "borewise: %.*s takes no value\nTry 'borewise --help'.\n",
+                             int(std::strlen(flag) - 1), flag);
+                return 2;
+            }
     }
     if (!HasDisplay(argc, argv)) {
         std::fputs(NoDisplayGuidance(argc > 0 ? argv[0] : "borewise").constData(), stderr);

@@ -3,6 +3,7 @@
 
 #include "form/frmBorewise.h"
 #include "ui/CommandLine.h"
+#include "ui/DesktopIdentity.h"
 #include "ui/DialogFont.h"
 #include "ui/QtPlatform.h"
 #include "ui/StartUp.h"
@@ -17,6 +18,7 @@ int main(int argc, char* argv[])
         return status;
     QApplication app(argc, argv);
     borewise::ui::InstallDialogFont();
+    borewise::ui::SetDesktopIdentity(QCoreApplication::applicationDirPath());
     borewise::ui::CaseArguments open;
     if (QString error; !borewise::ui::ReadCaseArguments(QCoreApplication::arguments(), open, error)) {
         std::fprintf(stderr, "borewise: %s\n", qPrintable(error));

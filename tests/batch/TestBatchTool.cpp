@@ -162,6 +162,10 @@ private slots:
         const QByteArray many = Header + Repeated("E,water\n", 20000);
         QTest::newRow("full disk") << many << QStringList{} << int(Sink::DevFull) << 2 << QByteArray()
                                    << QByteArray("borewise-batch: cannot write the output: No space left on device");
+        // The help is longer than the stdio buffer: fputs fails, and the fflush after it would not.
+        QTest::newRow("--help to a full disk")
+            << QByteArray() << QStringList{"--help"} << int(Sink::DevFull) << 2 << QByteArray()
+            << QByteArray("borewise-batch: cannot write the output: No space left on device");
         QTest::newRow("closed output") << many << QStringList{} << int(Sink::Closed) << 2 << QByteArray()
                                        << QByteArray("borewise-batch: cannot write the output: Bad file descriptor");
         QTest::newRow("pipe closed early") << many << QStringList{} << int(Sink::PipeClosedEarly) << AnyStatus
@@ -199,6 +203,8 @@ private slots:
         QTest::newRow("unknown long option")
             << Header + GasRow << QStringList{"--bogus"} << 0 << 2 << QByteArray()
             << "borewise-batch: unrecognized option '--bogus'\n" + tryHelp;
+        QTest::newRow("--version with a value") << QByteArray() << QStringList{"--version=3"} << 0 << 2 << QByteArray()
+                                                << "borewise-batch: --version takes no value\n" + tryHelp;
         QTest::newRow("unknown short option") << Header + GasRow << QStringList{"-x"} << 0 << 2 << QByteArray()
                                               << "borewise-batch: unrecognized option '-x'\n" + tryHelp;
         QTest::newRow("--version") << QByteArray() << QStringList{"--version"} << 0 << 0

@@ -44,6 +44,8 @@ depends=$(dpkg-deb -f "$deb" Depends)
 for p in libqt6widgets6 libqt6gui6 libqt6printsupport6 fonts-liberation; do
   grep -q "\b$p\b" <<<"$depends" || fail "package does not depend on $p: $depends"
 done
+recommends=$(dpkg-deb -f "$deb" Recommends)
+grep -q '\bxdg-utils\b' <<<"$recommends" || fail "package does not recommend xdg-utils: $recommends"
 dpkg-deb -x "$deb" "$work/root"
 # Hardened programs: position-independent, relocations read-only and bound at start, stack
 # protectors and checked functions.
@@ -69,8 +71,9 @@ if ! command -v xvfb-run >/dev/null; then
 fi
 cat >"$work/look.sh" <<'LOOK'
 #!/usr/bin/env bash
-# Starts $1 and looks at its start-up window until each logo's place shows the logo's own colour
-# (the maker's navy, the parent company's teal), not white and not a message box over it.
+# Starts $1 and looks at its start-up window: its class must be the StartupWMClass of the
+# desktop entry $3, and each logo's place must show the logo's own colour (the maker's navy, the
+# parent company's teal), not white and not a message box over it.
 set -euo pipefail
 program=$1 shot=$2
 "$program" >/dev/null 2>&1 &
@@ -78,6 +81,9 @@ pid=$!
 trap 'kill $pid 2>/dev/null || true' EXIT
 win=$(timeout 30 xdotool search --sync --onlyvisible --name '^Borewise$' | head -1)
 [ -n "$win" ] || { echo "no start-up window"; exit 1; }
+# Docks match the window to its launcher by the desktop entry's StartupWMClass.
+wmclass=$(sed -n 's/^StartupWMClass=//p' "$3")
+xdotool search --class "^$wmclass\$" | grep -qx "$win" || { echo "window class is not '$wmclass'"; exit 1; }
 # The share of the picture's place that shows its colour: the share of the colour within 12 %.
 share() {
   convert "$shot" -crop "$1" +repage -fuzz 12% -fill white +opaque "$2" -fuzz 0 -fill black +opaque white \
@@ -102,7 +108,9 @@ LOOK
 chmod +x "$work/look.sh"
 export QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR=$work
 xvfb-run -a -s "-screen 0 1024x768x24" "$work/look.sh" "$prefix/bin/borewise" "$work/installed.png" \
-  || fail "installed program: start-up window without its pictures"
+  "$prefix/share/applications/$id.desktop" \
+  || fail "installed program: start-up window without its class or pictures"
 xvfb-run -a -s "-screen 0 1024x768x24" "$work/look.sh" "$work/root/usr/bin/borewise" "$work/unpacked.png" \
-  || fail "unpacked package: start-up window without its pictures"
+  "$work/root/usr/share/applications/$id.desktop" \
+  || fail "unpacked package: start-up window without its class or pictures"
 echo "installed and unpacked program show their pictures"

@@ -10,6 +10,7 @@
 #include <QRadioButton>
 #include <QTextLayout>
 
+#include "ui/DesktopIdentity.h"
 #include "ui/FrameBox.h"
 #include "ui/OptionButtonWidget.h"
 
@@ -25,6 +26,7 @@ class TestViewLook : public QObject {
 private slots:
     void captionsFit();
     void screenshots();
+    void windowIcon();
 };
 
 namespace {
@@ -180,6 +182,24 @@ void TestViewLook::screenshots()
     QTest::keyClick(pipe, Qt::Key_End);
     QCoreApplication::processEvents();
     w.view->grab().save(dir + u"/user-pipe.png"_s);
+}
+
+// Without the icon in the theme, the window icon comes from the files installed below the
+// program's own prefix, and else from the pictures next to the program (the build tree).
+void TestViewLook::windowIcon()
+{
+    QTemporaryDir prefix;
+    QVERIFY(QDir(prefix.path()).mkpath(u"bin"_s));
+    const QString bin = prefix.filePath(u"bin"_s);
+    QVERIFY(ui::ApplicationIcon(bin).availableSizes().isEmpty());
+    QImage picture(24, 24, QImage::Format_ARGB32);
+    picture.fill(Qt::darkBlue);
+    QVERIFY(picture.save(bin + u"/borewise-24.png"_s));
+    QCOMPARE(ui::ApplicationIcon(bin).availableSizes(), QList<QSize>{QSize(24, 24)});
+    QVERIFY(QDir(prefix.path()).mkpath(u"share/icons/hicolor/48x48/apps"_s));
+    picture = picture.scaled(48, 48);
+    QVERIFY(picture.save(prefix.filePath(u"share/icons/hicolor/48x48/apps/borewise.png"_s)));
+    QCOMPARE(ui::ApplicationIcon(bin).availableSizes(), QList<QSize>{QSize(48, 48)});
 }
 
 QTEST_MAIN(TestViewLook)

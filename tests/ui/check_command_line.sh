@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The calculator's command line without any display: --help and --version print and end with
 # 0, and a plain start says what to do instead (the words of scripts/no-display.txt) and ends
-# with 2, not with the toolkit's abort.
+# with 2, not with the toolkit's abort. A value given to --version and a full disk under --help
+# end with 2 and say so.
 # Usage: check_command_line.sh <borewise> <version> <source folder>
 set -uo pipefail
 program=$1 version=$2 source=$3
@@ -28,5 +29,13 @@ check "--help" 0 "Usage: borewise" --help
 check "-h among the toolkit's options" 0 "Usage: borewise" -style fusion -h
 check "no display" 2 "$guidance"
 check "no display, a toolkit option" 2 "$guidance" -style fusion
-echo "$((5 - failures)) passed, $failures failed"
+check "--version with a value" 2 "borewise: --version takes no value" --version=3
+# A full disk under --help is an error with its reason, not a silent success.
+env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$program" --help >/dev/full 2>"$work/err"
+rc=$?
+if [ "$rc" -ne 2 ] || ! grep -q "cannot write the output: No space left on device" "$work/err"; then
+  echo "FAIL --help to a full disk: status $rc (want 2); stderr: $(cat "$work/err")"
+  failures=$((failures + 1))
+fi
+echo "$((7 - failures)) passed, $failures failed"
 [ "$failures" -eq 0 ]
