@@ -1,0 +1,254 @@
+// The flow table of a plate: its full-scale row is the calculator's own flow in flow rate mode
+// at the same Δp and bore (for every example plate), a liquid's flow follows √Δp, a steam or gas
+// flow departs from it as its expansion factor changes, the 0 % row reads 0 and 4 mA, a row the
+// calculator refuses carries its message, and the calculator's window is left as it was.
+
+#include "batch/BatchRow.h"
+#include "batch/CsvReader.h"
+#include "form/FlowTable.h"
+#include "form/frmBorewise.h"
+#include "tests/form/FormTest.h"
+
+#include <QFile>
+#include <QTest>
+
+#include <cmath>
+
+using namespace borewise;
+using namespace borewise::batch;
+using namespace borewise::test;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+struct CsvFile {
+    Header header;
+    std::vector<std::vector<std::string>> records;
+};
+
+CsvFile ReadExamples()
+{
+    QFile file(QStringLiteral(SOURCE_DIR "/examples/plates.csv"));
+    if (!file.open(QIODevice::ReadOnly))
+        qFatal("cannot read examples/plates.csv");
+    const QByteArray bytes = file.readAll();
+    CsvReader reader(std::string_view(bytes.constData(), std::size_t(bytes.size())));
+    CsvFile csv;
+    std::vector<std::string> cells;
+    QString error;
+    if (!reader.Next(cells) || !csv.header.Parse(cells, error))
+        qFatal("examples/plates.csv has no header");
+    while (reader.Next(cells))
+        csv.records.push_back(cells);
+    return csv;
+}
+
+// A window model a batch row is entered into, started once.
+struct RowWindow {
+    RowPlatform platform;
+    frmBorewise form{platform};
+    FakePlatform freshPlatform;
+    frmBorewise fresh{freshPlatform};
+    RowWindow()
+    {
+        fresh.Form_Load();
+        fresh.Form_Activate();
+    }
+    bool Enter(const Header& header, const std::vector<std::string>& record)
+    {
+        return EnterRow(form, platform, header, record, [&] { form.RestartFrom(fresh); }).isEmpty();
+    }
+};
+
+std::string& CellOf(const Header& header, std::vector<std::string>& record, Column column)
+{
+    return record.at(std::size_t(header.Position(column)));
+}
+
+}  // namespace
+
+class TestFlowTable : public QObject {
+    Q_OBJECT
+
+private slots:
+    void examplesFullScaleIsTheCalculatorsFlow();
+    void liquidFollowsTheSquareRoot_data();
+    void liquidFollowsTheSquareRoot();
+    void refusedRowsAndFullScale();
+};
+
+// Each example plate as the batch tool enters it, in every mode: the 100 % row's flow cell is
+// the result of the same row recalculated in flow rate mode at the table's full-scale Δp with
+// the bore the calculator had (the beta it found, in beta mode). Steam and gas rows show how
+// far the expansion factor takes the flow off √Δp.
+void TestFlowTable::examplesFullScaleIsTheCalculatorsFlow()
+{
+    ScopedLocale guard(enUS);
+    const CsvFile csv = ReadExamples();
+    QCOMPARE(int(csv.records.size()), 8);
+    RowWindow window;
+    FlowTableCalculator calculator;
+    for (const std::vector<std::string>& record : csv.records) {
+        const QString tag = QString::fromStdString(record.at(std::size_t(csv.header.Position(Column::tag))));
+        QVERIFY2(window.Enter(csv.header, record), qPrintable(tag));
+        const QStringList before = WindowState(window.form);
+        const FlowTable table = calculator.Compute(window.form, QString(), 10, {});
+        QCOMPARE(WindowState(window.form), before);
+        QVERIFY2(table.available, qPrintable(tag + u": "_s + table.message));
+        QCOMPARE(table.rows.size(), 11);
+        const FlowTableRow& top = table.rows.back();
+        QCOMPARE(top.percentDp, 100);
+        QCOMPARE(top.dp, table.fullScale);
+        QVERIFY2(top.hasFlow, qPrintable(tag + u": "_s + top.message));
+        QCOMPARE(top.percentFlow, u"100.00"_s);
+        QCOMPARE(top.maSquareRoot, u"20.000"_s);
+        QCOMPARE(top.maLinearDp, u"20.000"_s);
+
+        // The same plate entered in flow rate mode.
+        std::vector<std::string> flowRow = record;
+        CellOf(csv.header, flowRow, Column::calculate) = "flow";
+        CellOf(csv.header, flowRow, Column::dp) = table.fullScale.toStdString();
+        if (!window.form.optCalcFR.value)
+            CellOf(csv.header, flowRow, Column::flow).clear();
+        if (window.form.optCalcBeta.value) {
+            CellOf(csv.header, flowRow, Column::beta) = window.form.txtBeta.text.toStdString();
+            CellOf(csv.header, flowRow, Column::bore).clear();
+        }
+        const RowOutput out = RunRow(csv.header, flowRow);
+        QVERIFY2(out.error.isEmpty(), qPrintable(out.error));
+        QCOMPARE(top.flow, out.result);
+        if (window.form.optCalcFR.value)
+            QCOMPARE(top.flow, window.form.txtFlow.text);
+
+        const FlowTableRow& zero = table.rows.front();
+        QCOMPARE(zero.dp, u"0"_s);
+        QCOMPARE(zero.flowValue, 0.0);
+        QCOMPARE(zero.maLinearDp, u"4.000"_s);
+        QCOMPARE(zero.maSquareRoot, u"4.000"_s);
+        QCOMPARE(zero.percentFlow, u"0.00"_s);
+
+        // Every row between has a flow and a standard's flow, rising with Δp.
+        for (int i = 1; i < table.rows.size(); ++i) {
+            const FlowTableRow& row = table.rows[i];
+            QVERIFY2(row.hasFlow && row.hasIso, qPrintable(tag + u" "_s + QString::number(row.percentDp)));
+            QVERIFY(row.flowValue > table.rows[i - 1].flowValue);
+            QCOMPARE(row.maLinearDp, FormatFixed(4 + 16 * row.percentDp / 100.0, 3));
+        }
+        if (window.form.FlowType != Fluid::Liquid) {
+            // Y falls as Δp rises, so below full scale the flow lies above the square-root line.
+            const FlowTableRow& tenth = table.rows[1];
+            const double departure = tenth.flowFraction / std::sqrt(0.1) - 1.0;
+            QVERIFY2(departure > 1e-5, qPrintable(tag));
+            QVERIFY(tenth.Y > top.Y);
+            QVERIFY(table.note.contains(FormatFixed(departure * 100.0, 3)));
+            qInfo("%s: Y %.5f at 10 %% to %.5f at 100 %%; at 10 %% the flow is %+.3f %% off the square root",
+                  qPrintable(tag), double(tenth.Y), double(top.Y), departure * 100.0);
+        }
+    }
+}
+
+void TestFlowTable::liquidFollowsTheSquareRoot_data()
+{
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<int>("step");
+    QTest::addColumn<QString>("fullScale");
+    QTest::addColumn<QStringList>("dps");  // the Δp texts of the rows, in English
+    QTest::newRow("step 25, the case's Δp")
+        << enUS << 25 << QString() << QStringList{u"0"_s, u"37.5"_s, u"75"_s, u"112.5"_s, u"150"_s};
+    QTest::newRow("step 20, typed, comma")
+        << deDE << 20 << u"12.345"_s
+        << QStringList{u"0"_s, u"2.469"_s, u"4.938"_s, u"7.407"_s, u"9.876"_s, u"12.345"_s};
+    QTest::newRow("step 5") << enUS << 5 << u"3"_s << QStringList();
+    QTest::newRow("a step of no table: 10") << enUS << 7 << QString() << QStringList();
+}
+
+// A liquid in beta mode: flow ∝ √Δp to 1e-6 before rounding, the rows' Δp as decimals of the
+// full scale in the user's format, and the steps the table offers.
+void TestFlowTable::liquidFollowsTheSquareRoot()
+{
+    QFETCH(QLocale, locale);
+    QFETCH(int, step);
+    QFETCH(QString, fullScale);
+    QFETCH(QStringList, dps);
+    ScopedLocale guard(locale);
+    FreshForm f;
+    MakeLiquid(f.form);
+    TypeInto(f.form, ControlId::txtFlow, u"300");
+    TypeInto(f.form, ControlId::txtDeltaP, u"150");
+    f.form.SetFocus(ControlId::None);
+    QVERIFY(!f.form.txtBeta.text.isEmpty());
+
+    FlowTableCalculator calculator;
+    const FlowTable table = calculator.Compute(f.form, Loc(fullScale), step, {});
+    QVERIFY(table.available);
+    const int shown = step == 7 ? 10 : step;
+    QCOMPARE(table.step, shown);
+    QCOMPARE(table.rows.size(), 100 / shown + 1);
+    QCOMPARE(table.dpUnit, f.form.cboDeltaPunit.Text());
+    QVERIFY(table.note.contains(u"square root"_s));
+    if (fullScale.isEmpty())
+        QCOMPARE(table.rows.back().flow, Loc(u"300.0"));
+    for (int i = 0; i < table.rows.size(); ++i) {
+        const FlowTableRow& row = table.rows[i];
+        QCOMPARE(row.percentDp, i * shown);
+        if (!dps.isEmpty())
+            QCOMPARE(row.dp, Loc(dps[i]));
+        QVERIFY(row.hasFlow);
+        const double expected = std::sqrt(row.percentDp / 100.0);
+        QVERIFY2(std::fabs(row.flowFraction - expected) <= 1e-6 * std::max(expected, 1e-300),
+                 qPrintable(QString::number(row.flowFraction - expected)));
+        QCOMPARE(row.maSquareRoot, FormatFixed(4 + 16 * row.flowFraction, 3));
+    }
+}
+
+// A gas at low pressure with a typed full scale above what the plate passes: the upper rows
+// carry the calculator's own message for that Δp, the lower rows a flow; a full scale that is no
+// number above 0 is refused; without a result the table shows the calculator's message.
+void TestFlowTable::refusedRowsAndFullScale()
+{
+    ScopedLocale guard(enUS);
+    FreshForm f;
+    frmBorewise& form = f.form;
+    form.Select(form.optCalcFR);
+    TypeInto(form, ControlId::txtTf, u"60");
+    TypeInto(form, ControlId::txtPf, u"5");
+    TypeInto(form, ControlId::txtGasSGb, u"0.6");
+    TypeInto(form, ControlId::txtDeltaP, u"50");
+    TypeInto(form, ControlId::txtBeta, u"0.5");
+    form.SetFocus(ControlId::None);
+    QVERIFY2(!form.txtFlow.text.isEmpty(), qPrintable(form.lblMsg.caption));
+
+    FlowTableCalculator calculator;
+    const FlowTable table = calculator.Compute(form, u"2000"_s, 10, {});
+    QVERIFY(table.available);
+    int refused = 0;
+    for (const FlowTableRow& row : table.rows) {
+        if (row.hasFlow)
+            continue;
+        ++refused;
+        // What the calculator says when the same Δp is typed.
+        FreshForm same;
+        same.form.TakeCaseFrom(form);
+        TypeInto(same.form, ControlId::txtDeltaP, row.dp);
+        same.form.SetFocus(ControlId::None);
+        QVERIFY(same.form.txtFlow.text.isEmpty());
+        QCOMPARE(row.message, same.form.lblMsg.caption);
+        QVERIFY(row.flow.isEmpty() && row.percentFlow.isEmpty() && row.maLinearDp.isEmpty()
+                && row.maSquareRoot.isEmpty() && row.isoFlow.isEmpty());
+    }
+    QVERIFY(refused > 0 && refused < 10);
+    QVERIFY(table.note.startsWith(u"No flow at full scale: "_s));
+    QVERIFY(table.rows[1].hasFlow && table.rows[1].percentFlow.isEmpty());
+
+    for (const QString& typed : {u"0"_s, u"-5"_s, u"abc"_s})
+        QVERIFY(!calculator.Compute(form, typed, 10, {}).available);
+
+    TypeInto(form, ControlId::txtBeta, u"\b");
+    const FlowTable none = calculator.Compute(form, QString(), 10, {});
+    QVERIFY(!none.available);
+    QCOMPARE(none.message, form.lblMsg.caption);
+    QVERIFY(none.rows.isEmpty());
+}
+
+QTEST_GUILESS_MAIN(TestFlowTable)
+#include "TestFlowTable.moc"
