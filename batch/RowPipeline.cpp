@@ -13,41 +13,6 @@
 
 namespace borewise::batch {
 
-bool ReadHeader(CsvReader& reader, Header& header, QString& error)
-{
-    // A header with more cells than there are columns names one of them twice or an unknown one
-    // among its first Column::Count + 1 cells: the rest need not be kept.
-    reader.SetMaxCells(std::size_t(Column::Count) + 1);
-    CsvRecord record;
-    if (!reader.Next(record)) {
-        error = reader.failed() ? reader.error() : QStringLiteral("line 1: no header row");
-        return false;
-    }
-    // A spreadsheet saved in a locale with the decimal comma separates its cells with ';'.
-    if (record.cells.size() == 1 && record.cells.front().find(';') != std::string::npos) {
-        error = QStringLiteral("line %1: the header uses ';' between columns: save the file as comma-separated CSV")
-                    .arg(record.line);
-        return false;
-    }
-    if (!header.Parse(record.cells, error)) {
-        error = QStringLiteral("line %1: ").arg(record.line) + error;
-        return false;
-    }
-    // A row with one cell more than the header is refused without keeping it.
-    reader.SetMaxCells(header.size());
-    return true;
-}
-
-QString RecordError(const Header& header, const CsvRecord& record)
-{
-    if (record.count > header.size())
-        return QStringLiteral("the row has %1 cells, the header %2").arg(record.count).arg(header.size());
-    if (record.longCell >= 0)
-        return QString::fromLatin1(ColumnName(header.ColumnAt(std::size_t(record.longCell))))
-               + QStringLiteral(": the cell has more than %1 bytes").arg(CsvReader::MaxCellBytes);
-    return QString();
-}
-
 RowOutput SizeRecord(const Header& header, const CsvRecord& record)
 {
     const bool tooMany = record.count > header.size();

@@ -6,18 +6,9 @@
 // workers read their cells, so that the cells are read in parallel too.
 
 #include "batch/BatchRow.h"
-#include "batch/CsvReader.h"
 #include "batch/Output.h"
 
 namespace borewise::batch {
-
-// Reads the header record and sets the reader's cell limit for the rows after it. False when
-// there is none or it is not a header, with "line N: what is wrong" in `error`.
-bool ReadHeader(CsvReader& reader, Header& header, QString& error);
-
-// What is wrong with a record as read before its cells are looked at: more cells than the
-// header, or a cell cut at the reader's length limit; "" when neither.
-QString RecordError(const Header& header, const CsvRecord& record);
 
 // Sizes one record as read: a record with more cells than the header, or with a cell cut at
 // the reader's length limit, is a row error; any other goes to RunRow.

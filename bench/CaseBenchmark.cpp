@@ -6,7 +6,7 @@
 //
 //   build/bench/borewise_case_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
 
-#include "batch/CaseFile.h"
+#include "cases/CaseDocument.h"
 #include "form/frmBorewise.h"
 #include "tests/support/FakePlatform.h"
 #include "ui/frmBorewiseView.h"
@@ -70,9 +70,9 @@ void BM_OpenToRowChooser(benchmark::State& state)
 {
     const File file(int(state.range(0)));
     for (auto _ : state) {
-        batch::CaseBook book;
+        cases::CaseBook book;
         QString error;
-        if (!batch::ReadCaseFile(file.path, book, error))
+        if (!cases::ReadCaseFile(file.path, book, error))
             qFatal("%s", qPrintable(error));
         ui::frmCaseRowsDialog chooser(book, QStringLiteral("plates.csv"));
         chooser.show();
@@ -85,9 +85,9 @@ BENCHMARK(BM_OpenToRowChooser)->Arg(100000)->Unit(benchmark::kMillisecond)->MinT
 void BM_ReplayRow(benchmark::State& state)
 {
     const File file(100);
-    batch::CaseBook book;
+    cases::CaseBook book;
     QString error;
-    if (!batch::ReadCaseFile(file.path, book, error))
+    if (!cases::ReadCaseFile(file.path, book, error))
         qFatal("%s", qPrintable(error));
     test::FakePlatform platform;
     frmBorewise form(platform);
@@ -102,7 +102,7 @@ void BM_ReplayRow(benchmark::State& state)
     }
     std::size_t row = 0;
     for (auto _ : state) {
-        if (!batch::OpenCaseRow(form, book, row).isEmpty())
+        if (!cases::OpenCaseRow(form, book, row).isEmpty())
             qFatal("row %zu refused", row);
         if (view)
             view->Refresh();

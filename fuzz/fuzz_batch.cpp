@@ -20,7 +20,6 @@
 // with another error.
 
 #include "batch/BatchRow.h"
-#include "batch/CsvReader.h"
 #include "batch/RowPipeline.h"
 #include "core/Numbers.h"
 #include "fuzz/FuzzChecks.h"

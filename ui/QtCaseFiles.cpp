@@ -34,7 +34,7 @@ QString QtCaseFiles::SaveFileName(const QString& suggested)
                                                                                   : QString();
 }
 
-batch::CasePlatform::Answer QtCaseFiles::AskSaveChanges(const QString& question)
+cases::CasePlatform::Answer QtCaseFiles::AskSaveChanges(const QString& question)
 {
     QMessageBox box(QMessageBox::Warning, QStringLiteral("Tarvell Borewise"), question,
                     QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, platform_.Window());
@@ -48,7 +48,7 @@ batch::CasePlatform::Answer QtCaseFiles::AskSaveChanges(const QString& question)
     }
 }
 
-int QtCaseFiles::ChooseRow(const batch::CaseBook& book, const QString& fileName)
+int QtCaseFiles::ChooseRow(const cases::CaseBook& book, const QString& fileName)
 {
     frmCaseRowsDialog dialog(book, fileName, platform_.Window());
     return dialog.exec() == QDialog::Accepted ? dialog.Row() : -1;

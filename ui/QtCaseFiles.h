@@ -2,7 +2,7 @@
 // The CasePlatform on Qt: file dialogs for case files, the question about unsaved changes, the
 // row chooser, and the recent cases kept in the user's settings.
 
-#include "batch/CaseFile.h"
+#include "cases/CaseDocument.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -11,14 +11,14 @@ namespace borewise::ui {
 
 class QtPlatform;
 
-class QtCaseFiles : public batch::CasePlatform {
+class QtCaseFiles : public cases::CasePlatform {
 public:
     explicit QtCaseFiles(QtPlatform& platform) : platform_(platform) {}
 
     QString OpenFileName(const QString& folder) override;
     QString SaveFileName(const QString& suggested) override;
     Answer AskSaveChanges(const QString& question) override;
-    int ChooseRow(const batch::CaseBook& book, const QString& fileName) override;
+    int ChooseRow(const cases::CaseBook& book, const QString& fileName) override;
     QStringList RecentFiles() override;
     void SetRecentFiles(const QStringList& files) override;
 

@@ -1,6 +1,6 @@
 #include "ui/StartUp.h"
 
-#include "batch/CaseFile.h"
+#include "cases/CaseDocument.h"
 #include "form/frmBorewise.h"
 #include "ui/QtCaseFiles.h"
 #include "ui/QtPlatform.h"
@@ -27,7 +27,7 @@ QStringList InstalledDataFolders(const QString& programFolder)
 
 StartUp::StartUp(QtPlatform& platform, frmBorewise& form)
     : platform_(platform), form_(form), splash_(form, platform), caseFiles_(std::make_unique<QtCaseFiles>(platform)),
-      document_(std::make_unique<batch::CaseDocument>(form, *caseFiles_))
+      document_(std::make_unique<cases::CaseDocument>(form, *caseFiles_))
 {
 }
 

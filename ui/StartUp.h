@@ -12,7 +12,7 @@
 
 namespace borewise {
 class frmBorewise;
-namespace batch {
+namespace cases {
 class CaseDocument;
 }
 }
@@ -41,7 +41,7 @@ public:
     // is shown.
     void OpenAtStart(const QString& path, const QString& rowTag);
 
-    batch::CaseDocument& Document() const { return *document_; }
+    cases::CaseDocument& Document() const { return *document_; }
 
     frmSplashView* Splash() const { return splashView_.get(); }
     frmBorewiseView* Window() const { return window_.get(); }
@@ -59,7 +59,7 @@ private:
     std::unique_ptr<frmSplashView> splashView_;
     std::unique_ptr<frmBorewiseView> window_;
     std::unique_ptr<QtCaseFiles> caseFiles_;
-    std::unique_ptr<batch::CaseDocument> document_;
+    std::unique_ptr<cases::CaseDocument> document_;
     QString startPath_, startRow_;
 };
 

@@ -26,7 +26,7 @@ QVariant CaseRowsModel::data(const QModelIndex& index, int role) const
     if (role != Qt::DisplayRole || !index.isValid())
         return QVariant();
     if (cachedRow_ != index.row()) {
-        cached_ = batch::Summary(book_, std::size_t(index.row()));
+        cached_ = cases::Summary(book_, std::size_t(index.row()));
         cachedRow_ = index.row();
     }
     switch (index.column()) {
@@ -45,7 +45,7 @@ QVariant CaseRowsModel::headerData(int section, Qt::Orientation orientation, int
     return CaseRowsHeadings[section];
 }
 
-frmCaseRowsDialog::frmCaseRowsDialog(const batch::CaseBook& book, const QString& fileName, QWidget* parent)
+frmCaseRowsDialog::frmCaseRowsDialog(const cases::CaseBook& book, const QString& fileName, QWidget* parent)
     : QDialog(parent), model_(book)
 {
     rows_.Form_Load(book.size(), fileName);

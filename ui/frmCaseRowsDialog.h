@@ -3,7 +3,7 @@
 // file's rows in fraRows: one line each with the row's tag, flow type, mode and key values.
 // The lines are made as the list shows them, so that a file of many rows opens at once.
 
-#include "batch/CaseFile.h"
+#include "cases/CaseDocument.h"
 #include "form/frmCaseRows.h"
 
 #include <QAbstractTableModel>
@@ -16,7 +16,7 @@ namespace borewise::ui {
 class CaseRowsModel : public QAbstractTableModel {
     Q_OBJECT
 public:
-    explicit CaseRowsModel(const batch::CaseBook& book, QObject* parent = nullptr)
+    explicit CaseRowsModel(const cases::CaseBook& book, QObject* parent = nullptr)
         : QAbstractTableModel(parent), book_(book)
     {
     }
@@ -26,15 +26,15 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
 
 private:
-    const batch::CaseBook& book_;
+    const cases::CaseBook& book_;
     mutable int cachedRow_ = -1;
-    mutable batch::CaseSummary cached_;
+    mutable cases::CaseSummary cached_;
 };
 
 class frmCaseRowsDialog : public QDialog {
     Q_OBJECT
 public:
-    frmCaseRowsDialog(const batch::CaseBook& book, const QString& fileName, QWidget* parent = nullptr);
+    frmCaseRowsDialog(const cases::CaseBook& book, const QString& fileName, QWidget* parent = nullptr);
     // The row picked (0-based) once the dialog was accepted; the selected row before; -1 for none.
     int Row() const;
     QTableView* Grid() const { return grdRows_; }

@@ -2,7 +2,7 @@
 // records of a CSV text as the batch tool's own reader reads them.
 #pragma once
 
-#include "batch/CsvReader.h"
+#include "cases/CsvReader.h"
 
 #include <QByteArray>
 #include <QFile>
@@ -18,7 +18,7 @@
 inline std::vector<std::vector<std::string>> CsvRecords(QByteArray bytes)
 {
     std::FILE* in = fmemopen(bytes.data(), std::size_t(bytes.size()), "rb");
-    borewise::batch::CsvReader reader(in);
+    borewise::cases::CsvReader reader(in);
     std::vector<std::vector<std::string>> records;
     std::vector<std::string> record;
     while (reader.Next(record))

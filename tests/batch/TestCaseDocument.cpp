@@ -2,7 +2,7 @@
 // that cannot be opened, the title and modified marker, the question about unsaved changes on
 // exit, saving that fails without harm, and the recent cases.
 
-#include "batch/CaseFile.h"
+#include "cases/CaseDocument.h"
 #include "tests/form/FormTest.h"
 #include "tests/support/SmallDisk.h"
 
@@ -13,7 +13,7 @@
 #include <QTest>
 
 using namespace borewise;
-using namespace borewise::batch;
+using namespace borewise::cases;
 using namespace borewise::test;
 using namespace Qt::StringLiterals;
 

@@ -3,7 +3,7 @@
 // unit kind and a user-entered pipe, in a point and a comma locale.
 
 #include "batch/BatchRow.h"
-#include "batch/CaseFile.h"
+#include "cases/CaseDocument.h"
 #include "tests/batch/BatchTestFiles.h"
 #include "tests/form/FormTest.h"
 
@@ -17,6 +17,7 @@
 
 using namespace borewise;
 using namespace borewise::batch;
+using namespace borewise::cases;
 using namespace borewise::test;
 using namespace Qt::StringLiterals;
 

@@ -4,7 +4,7 @@
 // calculator refuses carries its message, and the calculator's window is left as it was.
 
 #include "batch/BatchRow.h"
-#include "batch/CsvReader.h"
+#include "cases/CsvReader.h"
 #include "form/FlowTable.h"
 #include "form/frmBorewise.h"
 #include "tests/form/FormTest.h"

@@ -5,7 +5,7 @@
 
 #include "ViewTest.h"
 
-#include "batch/CaseFile.h"
+#include "cases/CaseDocument.h"
 #include "ui/CommandLine.h"
 #include "ui/frmCaseRowsDialog.h"
 
@@ -18,12 +18,12 @@ using namespace borewise::test;
 
 namespace {
 
-class ScriptedCaseFiles : public batch::CasePlatform {
+class ScriptedCaseFiles : public cases::CasePlatform {
 public:
     QString OpenFileName(const QString&) override { return QString(); }
     QString SaveFileName(const QString&) override { return saveName; }
     Answer AskSaveChanges(const QString&) override { return answer; }
-    int ChooseRow(const batch::CaseBook&, const QString&) override { return 0; }
+    int ChooseRow(const cases::CaseBook&, const QString&) override { return 0; }
     QStringList RecentFiles() override { return recent; }
     void SetRecentFiles(const QStringList& files) override { recent = files; }
     QString saveName;
@@ -47,7 +47,7 @@ void TestViewCaseFiles::titleAndRecentCases()
 {
     ShownWindow w;
     ScriptedCaseFiles files;
-    batch::CaseDocument document(w.form, files);
+    cases::CaseDocument document(w.form, files);
     w.view->Refresh();
     QCOMPARE(w.view->windowTitle(), u"Tarvell Borewise"_s);
     QVERIFY(!w.view->Action(ControlId::mnuRecentCases)->isEnabled());
@@ -71,7 +71,7 @@ void TestViewCaseFiles::titleAndRecentCases()
 
     // The close box with unsaved changes, answered Cancel: the window stays.
     TypeInto(w, ControlId::txtDeltaP, u"120");
-    files.answer = batch::CasePlatform::Answer::Cancel;
+    files.answer = cases::CasePlatform::Answer::Cancel;
     QVERIFY(!w.view->close());
     QVERIFY(w.view->isVisible());
     QVERIFY(w.platform.boxes.isEmpty());
@@ -85,9 +85,9 @@ void TestViewCaseFiles::rowChooser()
     QVERIFY(f.open(QIODevice::WriteOnly));
     f.write("tag,flow_type,calculate,dp,beta\nA,gas,flow,100,0.5\nB,liquid,beta,50,\n");
     f.close();
-    batch::CaseBook book;
+    cases::CaseBook book;
     QString error;
-    QVERIFY(batch::ReadCaseFile(path, book, error));
+    QVERIFY(cases::ReadCaseFile(path, book, error));
     ui::frmCaseRowsDialog chooser(book, u"plates.csv"_s);
     chooser.show();
     QTableView* grid = chooser.findChild<QTableView*>(u"grdRows"_s);

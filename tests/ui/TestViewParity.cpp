@@ -4,7 +4,6 @@
 // message, message colour, warnings and notices the batch tool writes for it.
 
 #include "batch/BatchRow.h"
-#include "batch/CsvReader.h"
 #include "tests/ui/ViewTest.h"
 #include "units/PipeSchedule.h"
 

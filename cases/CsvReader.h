@@ -15,7 +15,7 @@
 #include <string_view>
 #include <vector>
 
-namespace borewise::batch {
+namespace borewise::cases {
 
 // One record as read. The cell strings are reused from record to record.
 struct CsvRecord {
@@ -85,6 +85,8 @@ private:
     bool TakeRun(CsvRecord& record);
     void EndCell(CsvRecord& record);
     bool EndRecord(CsvRecord& record);
+    bool StartCell(CsvRecord& record);
+    bool UnquotedByte(CsvRecord& record, char c);
     bool Parse(CsvRecord& record);
     bool Finish(CsvRecord& record);
 
@@ -103,4 +105,4 @@ private:
     QString error_;
 };
 
-}  // namespace borewise::batch
+}  // namespace borewise::cases

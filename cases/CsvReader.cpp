@@ -1,4 +1,4 @@
-#include "batch/CsvReader.h"
+#include "cases/CsvReader.h"
 
 #include <algorithm>
 #include <array>
@@ -9,7 +9,7 @@
 #include <emmintrin.h>
 #endif
 
-namespace borewise::batch {
+namespace borewise::cases {
 
 namespace {
 
@@ -170,7 +170,6 @@ bool CsvReader::EndRecord(CsvRecord& record)
     return true;
 }
 
-// Appends the bytes up to the next one that ends the run; false when there are none.
 // The first byte at or after `from` that ends a run of cell bytes, or end_.
 template <bool Quoted>
 std::size_t CsvReader::RunEnd(std::size_t from) const
@@ -180,6 +179,7 @@ std::size_t CsvReader::RunEnd(std::size_t from) const
     return from;
 }
 
+// Appends the bytes up to the next one that ends the run; false when there are none.
 template <bool Quoted>
 bool CsvReader::TakeRun(CsvRecord& record)
 {
@@ -193,17 +193,62 @@ bool CsvReader::TakeRun(CsvRecord& record)
     return true;
 }
 
+// Starts a cell at the byte at hand. Most cells are unquoted and end in the bytes at hand:
+// such a cell is taken whole. True when its line end completed the record.
+bool CsvReader::StartCell(CsvRecord& record)
+{
+    BeginCell(record);
+    lastWasCR_ = false;
+    if (data_[at_] == '"') {
+        state_ = State::Quoted;
+        ++at_;
+        return false;
+    }
+    if (const std::size_t stop = RunEnd<false>(at_); stop < end_ && data_[stop] != '"') {
+        if (stop > at_)
+            Append(record, data_ + at_, stop - at_);
+        EndCell(record);
+        const char ends = data_[stop];
+        at_ = stop + 1;
+        if (ends == ',')
+            return false;
+        CountLineEnd(ends);
+        return EndRecord(record);
+    }
+    state_ = State::Unquoted;
+    return false;
+}
+
+// The byte `c` at hand in an unquoted cell, or the run of cell bytes it starts. True when it
+// completed the record; false with failed() on a quote.
+bool CsvReader::UnquotedByte(CsvRecord& record, char c)
+{
+    if (TakeRun<false>(record))
+        return false;
+    if (c == '"') {
+        Fail(line_, QStringLiteral("a quote in a cell that does not start with one (put the cell in quotes "
+                                   "and double the quotes in it)"));
+        return false;
+    }
+    EndCell(record);
+    ++at_;
+    if (c == ',') {
+        state_ = State::FieldStart;
+        return false;
+    }
+    CountLineEnd(c);
+    return EndRecord(record);
+}
+
 // Reads bytes of the buffer into `record`; true when the record is complete.
 bool CsvReader::Parse(CsvRecord& record)
 {
-    const char* const data = data_;
-    const auto lineEnd = [&](char c) { CountLineEnd(c); };
     while (at_ < end_) {
-        const char c = data[at_];
+        const char c = data_[at_];
         switch (state_) {
         case State::RowStart:
             if (c == '\r' || c == '\n') {
-                lineEnd(c);
+                CountLineEnd(c);
                 ++at_;
                 continue;
             }
@@ -211,45 +256,16 @@ bool CsvReader::Parse(CsvRecord& record)
             state_ = State::FieldStart;
             continue;
         case State::FieldStart:
-            BeginCell(record);
-            lastWasCR_ = false;
-            if (c == '"') {
-                state_ = State::Quoted;
-                ++at_;
-                continue;
-            }
-            // Most cells are unquoted and end in the bytes at hand: such a cell is taken whole.
-            if (const std::size_t stop = RunEnd<false>(at_); stop < end_ && data[stop] != '"') {
-                if (stop > at_)
-                    Append(record, data + at_, stop - at_);
-                EndCell(record);
-                const char ends = data[stop];
-                at_ = stop + 1;
-                if (ends == ',')
-                    continue;
-                lineEnd(ends);
-                return EndRecord(record);
-            }
-            state_ = State::Unquoted;
+            if (StartCell(record))
+                return true;
             continue;
-        case State::Unquoted: {
-            if (TakeRun<false>(record))
-                continue;
-            if (c == '"') {
-                Fail(line_, QStringLiteral("a quote in a cell that does not start with one (put the cell in quotes "
-                                           "and double the quotes in it)"));
+        case State::Unquoted:
+            if (UnquotedByte(record, c))
+                return true;
+            if (failed())
                 return false;
-            }
-            EndCell(record);
-            ++at_;
-            if (c == ',') {
-                state_ = State::FieldStart;
-                continue;
-            }
-            lineEnd(c);
-            return EndRecord(record);
-        }
-        case State::Quoted: {
+            continue;
+        case State::Quoted:
             if (TakeRun<true>(record))
                 continue;
             ++at_;
@@ -258,10 +274,9 @@ bool CsvReader::Parse(CsvRecord& record)
                 state_ = State::QuoteInQuoted;
                 continue;
             }
-            lineEnd(c);
+            CountLineEnd(c);
             Append(record, &c, 1);
             continue;
-        }
         case State::QuoteInQuoted:
             if (c == '"') {
                 Append(record, &c, 1);
@@ -407,4 +422,4 @@ bool CsvReader::Next(std::vector<std::string>& cells)
     return read;
 }
 
-}  // namespace borewise::batch
+}  // namespace borewise::cases

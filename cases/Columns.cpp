@@ -1,0 +1,92 @@
+#include "cases/Columns.h"
+
+#include "cases/Quote.h"
+
+namespace borewise::cases {
+
+namespace {
+
+// clang-format off
+constexpr const char* ColumnNames[] = {
+    "tag", "flow_type", "calculate", "flow", "flow_unit", "time_unit", "dp", "dp_unit", "beta", "bore", "bore_unit",
+    "nominal_size", "schedule", "pipe_id", "pipe_id_unit", "sg_source", "sg_flowing", "sg_base", "density",
+    "density_unit", "steam_state", "density_source", "temperature", "temperature_scale", "pressure", "pressure_unit",
+    "pressure_ref", "gas_sg", "compressibility", "zf", "zf_density_unit", "customer", "customer2", "viscosity_cp",
+    "isentropic_exponent"};
+// clang-format on
+static_assert(std::size(ColumnNames) == std::size_t(Column::Count));
+// The columns an unknown name is told about: those that enter something into the window.
+constexpr std::size_t InputColumns = std::size_t(Column::customer);
+
+}  // namespace
+
+const char* ColumnName(Column column) { return ColumnNames[std::size_t(column)]; }
+
+bool Header::Parse(const std::vector<std::string>& record, QString& error)
+{
+    positions_.fill(-1);
+    columns_.clear();
+    for (std::size_t i = 0; i < record.size(); ++i) {
+        QString name = QString::fromUtf8(record[i]).trimmed();
+        // Spreadsheets often save CSV with a byte order mark in front of the first name.
+        if (i == 0 && name.startsWith(QChar(0xfeff)))
+            name = name.mid(1).trimmed();
+        int found = -1;
+        for (std::size_t c = 0; c < std::size(ColumnNames); ++c) {
+            if (name.compare(QLatin1StringView(ColumnNames[c]), Qt::CaseInsensitive) == 0)
+                found = int(c);
+        }
+        if (found < 0) {
+            QStringList known;
+            for (std::size_t c = 0; c < InputColumns; ++c)
+                known << QString::fromLatin1(ColumnNames[c]);
+            error = QStringLiteral("unknown column ") + Quoted(name) + QStringLiteral(" (known columns: ")
+                    + known.join(QStringLiteral(", ")) + u')';
+            return false;
+        }
+        if (positions_[std::size_t(found)] >= 0) {
+            error = QStringLiteral("column ") + Quoted(name) + QStringLiteral(" is given twice");
+            return false;
+        }
+        positions_[std::size_t(found)] = int(i);
+        columns_.push_back(Column(found));
+    }
+    return true;
+}
+
+bool ReadHeader(CsvReader& reader, Header& header, QString& error)
+{
+    // A header with more cells than there are columns names one of them twice or an unknown one
+    // among its first Column::Count + 1 cells: the rest need not be kept.
+    reader.SetMaxCells(std::size_t(Column::Count) + 1);
+    CsvRecord record;
+    if (!reader.Next(record)) {
+        error = reader.failed() ? reader.error() : QStringLiteral("line 1: no header row");
+        return false;
+    }
+    // A spreadsheet saved in a locale with the decimal comma separates its cells with ';'.
+    if (record.cells.size() == 1 && record.cells.front().find(';') != std::string::npos) {
+        error = QStringLiteral("line %1: the header uses ';' between columns: save the file as comma-separated CSV")
+                    .arg(record.line);
+        return false;
+    }
+    if (!header.Parse(record.cells, error)) {
+        error = QStringLiteral("line %1: ").arg(record.line) + error;
+        return false;
+    }
+    // A row with one cell more than the header is refused without keeping it.
+    reader.SetMaxCells(header.size());
+    return true;
+}
+
+QString RecordError(const Header& header, const CsvRecord& record)
+{
+    if (record.count > header.size())
+        return QStringLiteral("the row has %1 cells, the header %2").arg(record.count).arg(header.size());
+    if (record.longCell >= 0)
+        return QString::fromLatin1(ColumnName(header.ColumnAt(std::size_t(record.longCell))))
+               + QStringLiteral(": the cell has more than %1 bytes").arg(CsvReader::MaxCellBytes);
+    return QString();
+}
+
+}  // namespace borewise::cases
