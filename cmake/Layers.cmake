@@ -1,7 +1,7 @@
-# borewise_layer(<target> <folder> [BELOW <folder>...] [LINKS <target>...])
+# borewise_layer(<target> <folder> [PLAIN] [BELOW <folder>...] [LINKS <target>...])
 #   Builds the .cpp/.h files of <folder> into the static library <target>, linked to the
 #   libraries of the folders it builds on (BELOW) and to LINKS. A layer sees its own folder and
-#   everything the layers below it see.
+#   everything the layers below it see. A PLAIN layer is standard C++ alone: no Qt header at all.
 # borewise_layer_check()
 #   Checks the includes of every layer now (configure fails on a wrong one) and adds the check
 #   to the build, so that an include added later fails the build before anything compiles.
@@ -10,7 +10,7 @@ set(BOREWISE_LAYER_CHECK_SCRIPT ${CMAKE_CURRENT_LIST_DIR}/CheckIncludes.cmake)
 include(${BOREWISE_LAYER_CHECK_SCRIPT})
 
 function(borewise_layer name dir)
-  cmake_parse_arguments(ARG "" "" "BELOW;LINKS" ${ARGN})
+  cmake_parse_arguments(ARG "PLAIN" "" "BELOW;LINKS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${dir}/*.cpp ${PROJECT_SOURCE_DIR}/${dir}/*.h)
   add_library(${name} STATIC ${sources})
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
@@ -34,6 +34,9 @@ function(borewise_layer name dir)
   set_property(GLOBAL APPEND PROPERTY BOREWISE_LAYER_RULES "${dir}:${sees_text}")
   set_property(GLOBAL APPEND PROPERTY BOREWISE_LAYER_SOURCES ${sources})
   set_property(GLOBAL APPEND PROPERTY BOREWISE_LAYER_TARGETS ${name})
+  if(ARG_PLAIN)
+    set_property(GLOBAL APPEND PROPERTY BOREWISE_LAYER_PLAIN ${dir})
+  endif()
 endfunction()
 
 function(borewise_layer_check)
@@ -52,10 +55,12 @@ function(borewise_layer_check)
   get_property(rules GLOBAL PROPERTY BOREWISE_LAYER_RULES)
   get_property(sources GLOBAL PROPERTY BOREWISE_LAYER_SOURCES)
   get_property(targets GLOBAL PROPERTY BOREWISE_LAYER_TARGETS)
+  get_property(plain GLOBAL PROPERTY BOREWISE_LAYER_PLAIN)
   string(REPLACE ";" "|" rules_arg "${rules}")
-  set(args -DROOT=${PROJECT_SOURCE_DIR} -DQTCORE=${qtcore_dir} "-DRULES=${rules_arg}")
+  string(REPLACE ";" "|" plain_arg "${plain}")
+  set(args -DROOT=${PROJECT_SOURCE_DIR} -DQTCORE=${qtcore_dir} "-DRULES=${rules_arg}" "-DPLAIN=${plain_arg}")
 
-  borewise_check_includes(${PROJECT_SOURCE_DIR} ${qtcore_dir} "${rules}" errors)
+  borewise_check_includes(${PROJECT_SOURCE_DIR} ${qtcore_dir} "${rules}" "${plain}" errors)
   if(errors)
     message(FATAL_ERROR "Include against the layers:\n${errors}")
   endif()
