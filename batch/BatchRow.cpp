@@ -1,5 +1,6 @@
 #include "batch/BatchRow.h"
 
+#include "batch/FlowTableRows.h"
 #include "batch/MethodSheetColumns.h"
 #include "cases/CsvWriter.h"
 #include "cases/RowChoices.h"
@@ -74,7 +75,9 @@ RowOutput RunRow(const Header& header, const std::vector<std::string>& record)
                                                 : cases::BetaMode;
         ReadEndState(form, windows.platform, mode, out);
     }
-    if (out.error.isEmpty() && MethodSheetColumns() && !out.result.isEmpty())
+    if (out.error.isEmpty() && FlowTableRowsStep() && !out.result.isEmpty())
+        AppendFlowTableRows(out.flowTable, form, out, options);
+    else if (out.error.isEmpty() && MethodSheetColumns() && !out.result.isEmpty())
         AppendMethodSheetCells(out.methodSheet, form, options);
     return out;
 }
@@ -90,6 +93,13 @@ void DropDigitGrouping(RowOutput& row)
 
 void AppendRow(std::string& line, const RowOutput& row)
 {
+    if (FlowTableRowsStep()) {
+        if (row.flowTable.empty())
+            AppendFlowTableErrorRow(line, row);
+        else
+            line += row.flowTable;
+        return;
+    }
     bool first = true;
     for (const QString* text : {&row.tag, &row.result, &row.beta, &row.bore, &row.message, &row.messageColour,
                                 &row.plateDeflectionWarning, &row.compressibilityWarning, &row.notice, &row.error}) {

@@ -35,6 +35,8 @@ struct RowOutput {
     // The cells of --method-sheet (batch/MethodSheetColumns.h) as CSV, each after a comma;
     // empty: all of them empty.
     std::string methodSheet;
+    // The rows of --flow-table (batch/FlowTableRows.h) as CSV lines; empty: the row has none.
+    std::string flowTable;
 };
 
 inline const char* const OutputHeader =

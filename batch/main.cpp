@@ -2,9 +2,11 @@
 // code of the window. Each row is the end state of a freshly started window on which the row's
 // choices and values were entered.
 
+#include "batch/FlowTableRows.h"
 #include "batch/MethodSheetColumns.h"
 #include "batch/RowPipeline.h"
 #include "core/Version.h"
+#include "form/FlowTable.h"
 
 #include <QLocale>
 
@@ -24,7 +26,8 @@ using namespace borewise::batch;
 namespace {
 
 const char* const Usage = R"(Usage: borewise-batch [INPUT.csv]
-       borewise-batch [--threads N] [--plain-numbers] [--method-sheet] [--] [INPUT.csv]
+       borewise-batch [--threads N] [--plain-numbers] [--method-sheet | --flow-table STEP] [--]
+                      [INPUT.csv]
        borewise-batch --help | --version
 
 Sizes one orifice plate per row of INPUT.csv (no file, or "-": standard input) and writes the
@@ -80,6 +83,16 @@ figures. Conversions: 1 in = 25.4 mm, 1 inch of water = 248.84 Pa, 1 psi = 6894.
 for volumes, the density of a base volume. Optional input columns: viscosity_cp (mPa s) and
 isentropic_exponent, numbers above 0.
 
+--flow-table STEP, --flow-table=STEP  writes, instead of the columns above, the flow table of
+each row's plate: one row per STEP % (5, 10, 20 or 25) of the row's differential pressure, from
+0 to 100 %, each the calculator's own flow in flow rate mode at that differential pressure (the
+expansion factor worked out again there), as the Flow Table window shows it. Columns:
+  tag, percent_dp, dp, dp_unit (the row's), flow, flow_unit (the row's flow/time unit),
+  percent_flow (of the 100 % row), ma_linear_dp (4 + 16 x dp fraction), ma_square_root
+  (4 + 16 x flow fraction), iso_flow (ISO 5167-2:2003 at the same dp, in flow_unit), message
+  (the calculator's, where it gives no flow at that dp), error.
+A row without a result is one row of its tag, message and error. Not with --method-sheet.
+
 --threads N, --threads=N  sizes N rows at a time (default, and at most: one per processor).
 --plain-numbers  writes the result, beta and bore cells without digit grouping (1696550, not
                  1,696,550), for tools that read numbers in any locale.
@@ -98,6 +111,7 @@ struct Options {
     unsigned threads = MaxThreads();
     NumberCells numbers = NumberCells::AsShown;
     bool methodSheet = false;  // --method-sheet: the columns of batch/MethodSheetColumns.h
+    int flowTable = 0;         // --flow-table STEP: the rows of batch/FlowTableRows.h
 };
 
 // Reads the --threads value: a whole number of 1 or more, at most MaxThreads() (a larger one
@@ -119,6 +133,19 @@ bool ReadThreads(const char* text, unsigned& threads)
         std::fprintf(stderr, "borewise-batch: --threads %s is more than the %u processors; using %u\n", text,
                      threads, threads);
     return true;
+}
+
+// Reads the --flow-table step: 5, 10, 20 or 25 (% of the differential pressure). False, with a
+// message, for anything else.
+bool ReadFlowTableStep(const char* text, int& step)
+{
+    const char* const end = text + std::strlen(text);
+    const auto [stop, err] = std::from_chars(text, end, step);
+    if (stop == end && err == std::errc() && borewise::IsFlowTableStep(step))
+        return true;
+    std::fprintf(stderr, "borewise-batch: --flow-table needs a step of 5, 10, 20 or 25 (%%), not '%s'\n", text);
+    step = 0;
+    return false;
 }
 
 // Writes `text` to standard output for --help and --version: the exit status. Every step is
@@ -175,10 +202,20 @@ int ReadArguments(int argc, char** argv, Options& options)
         } else if (arg.starts_with("--threads=")) {
             if (!ReadThreads(argv[i] + std::strlen("--threads="), options.threads))
                 return ExitUnreadable;
+        } else if (arg == "--flow-table") {
+            if (i + 1 == argc)
+                return Refuse("--flow-table needs a step: 5, 10, 20 or 25");
+            if (!ReadFlowTableStep(argv[++i], options.flowTable))
+                return ExitUnreadable;
+        } else if (arg.starts_with("--flow-table=")) {
+            if (!ReadFlowTableStep(argv[i] + std::strlen("--flow-table="), options.flowTable))
+                return ExitUnreadable;
         } else {
             return Refuse("unrecognized option '" + std::string(arg) + "'");
         }
     }
+    if (options.flowTable && options.methodSheet)
+        return Refuse("--flow-table and --method-sheet cannot be combined");
     return -1;
 }
 
@@ -215,8 +252,12 @@ int main(int argc, char** argv)
         return ExitUnreadable;
     }
     SetMethodSheetColumns(options.methodSheet);
+    SetFlowTableRows(options.flowTable, options.numbers == NumberCells::Plain);
     Output output(STDOUT_FILENO);
-    if (!output.Write(std::string(OutputHeader) + (options.methodSheet ? MethodSheetHeader : "") + '\n')) {
+    const std::string outputHeader = options.flowTable
+                                         ? std::string(FlowTableHeader)
+                                         : std::string(OutputHeader) + (options.methodSheet ? MethodSheetHeader : "");
+    if (!output.Write(outputHeader + '\n')) {
         ReportWriteError(output.error());
         return ExitOutputFailed;
     }

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Rows per second of borewise-batch with and without --method-sheet, with 1 and 8 threads, on a
-# generated file of 100,000 valid rows (bench/batch_rows.py), and the ratio of the two rates
-# (goal: at least 0.65). Each figure is the best of three runs (wall clock); the machine's load
-# shows in the figures.
+# Rows per second of borewise-batch with and without --method-sheet, and with --flow-table 10
+# (rows of input; each makes 11 output rows), with 1 and 8 threads, on a generated file of
+# 100,000 valid rows (bench/batch_rows.py), and the ratio of each rate to the plain one (goals: at
+# least 0.65 with --method-sheet, 0.2 with --flow-table 10). Each figure is the best of three
+# runs (wall clock); the machine's load shows in the figures.
 #
 #   bench/batch_method_sheet.sh [path/to/borewise-batch] [rows]
 set -euo pipefail
@@ -34,7 +35,9 @@ rate() {
 for threads in 1 8; do
     plain=$(rate --threads "$threads")
     sheet=$(rate --threads "$threads" --method-sheet)
-    awk -v t="$threads" -v p="$plain" -v m="$sheet" 'BEGIN {
+    table=$(rate --threads "$threads" --flow-table 10)
+    awk -v t="$threads" -v p="$plain" -v m="$sheet" -v f="$table" 'BEGIN {
         printf "%d thread(s): %9.0f rows/s without, %9.0f rows/s with --method-sheet: %.2f x\n", t, p, m, m / p
+        printf "%d thread(s): %9.0f rows/s without, %9.0f rows/s with --flow-table 10: %.2f x\n", t, p, f, f / p
     }'
 done

@@ -52,6 +52,20 @@ QString PartOf(double fullScale, int decimals, int percent)
 
 QString MilliAmps(double fraction) { return FormatFixed(4.0 + 16.0 * fraction, 3); }
 
+// The current of the linear transmitter at each step of 5 %, which no case changes: made once
+// per locale, as every table of a batch file asks for the same ones.
+const QString& LinearMilliAmps(int percent)
+{
+    thread_local QLocale madeFor = QLocale::c();
+    thread_local QString texts[21];
+    if (!(madeFor == NumberLocale()) || texts[0].isEmpty()) {
+        madeFor = NumberLocale();
+        for (int i = 0; i <= 20; ++i)
+            texts[i] = MilliAmps(i * 5 / 100.0);
+    }
+    return texts[percent / 5];
+}
+
 QString Percent(double fraction) { return FormatFixed(fraction * 100.0, 2); }
 
 QString FlowUnitOf(const CalculatorState& state)
@@ -84,6 +98,7 @@ FlowTable FlowTableCalculator::Compute(const frmBorewise& main, const QString& f
         table.message = main.lblMsg.caption;
         return table;
     }
+    table.fluid = main.workings.fluid;
     table.dpUnit = main.cboDeltaPunit.Text();
     table.flowUnit = FlowUnitOf(main);
 
@@ -160,9 +175,8 @@ FlowTable FlowTableCalculator::Compute(const frmBorewise& main, const QString& f
 
     const bool scaled = top.hasFlow && top.flowValue > 0;
     for (FlowTableRow& row : table.rows) {
-        const double dpFraction = row.percentDp / 100.0;
         if (row.message.isEmpty())
-            row.maLinearDp = MilliAmps(dpFraction);
+            row.maLinearDp = LinearMilliAmps(row.percentDp);
         if (!row.hasFlow || !scaled)
             continue;
         row.flowFraction = row.flowValue / top.flowValue;
@@ -170,10 +184,21 @@ FlowTable FlowTableCalculator::Compute(const frmBorewise& main, const QString& f
         row.maSquareRoot = MilliAmps(row.flowFraction);
     }
 
+    table.available = true;
+    return table;
+}
+
+QString FlowTableNote(const FlowTable& table)
+{
+    if (!table.available || table.rows.isEmpty())
+        return QString();
+    const FlowTableRow& top = table.rows.back();
+    const bool scaled = top.hasFlow && top.flowValue > 0;
+    QString note;
     if (!scaled) {
-        table.note = QStringLiteral("No flow at full scale: ") + top.message;
-    } else if (main.workings.fluid == Fluid::Liquid) {
-        table.note = QStringLiteral("A liquid has no expansion factor: the flow follows the square root of Δp.");
+        note = QStringLiteral("No flow at full scale: ") + top.message;
+    } else if (table.fluid == Fluid::Liquid) {
+        note = QStringLiteral("A liquid has no expansion factor: the flow follows the square root of Δp.");
     } else {
         // The flow at x of full scale is √x × Y(x) ÷ Y(1) of the full-scale flow: it departs
         // from the square-root line most at the smallest Δp, where Y is largest.
@@ -186,15 +211,14 @@ FlowTable FlowTableCalculator::Compute(const frmBorewise& main, const QString& f
         }
         if (low && low != &top) {
             const double departure = (low->flowFraction / std::sqrt(low->percentDp / 100.0) - 1.0) * 100.0;
-            table.note = QStringLiteral("The expansion factor Y goes from ") + FormatFixed(low->Y, 5)
-                         + QStringLiteral(" at ") + QString::number(low->percentDp) + QStringLiteral(" % to ")
-                         + FormatFixed(top.Y, 5) + QStringLiteral(" at 100 %: at ") + QString::number(low->percentDp)
-                         + QStringLiteral(" % the flow is ") + FormatFixed(departure, 3)
-                         + QStringLiteral(" % off the square root of Δp drawn from full scale.");
+            note = QStringLiteral("The expansion factor Y goes from ") + FormatFixed(low->Y, 5) + QStringLiteral(" at ")
+                   + QString::number(low->percentDp) + QStringLiteral(" % to ") + FormatFixed(top.Y, 5)
+                   + QStringLiteral(" at 100 %: at ") + QString::number(low->percentDp)
+                   + QStringLiteral(" % the flow is ") + FormatFixed(departure, 3)
+                   + QStringLiteral(" % off the square root of Δp drawn from full scale.");
         }
     }
-    table.available = true;
-    return table;
+    return note;
 }
 
 }  // namespace borewise

@@ -49,10 +49,12 @@ struct FlowTable {
     QString dpUnit, flowUnit;  // the calculator's units ("Inches Water", "Gallons/Minute")
     int step = DefaultFlowTableStep;
     QList<FlowTableRow> rows;  // 0 %, step, 2 step ... 100 %
-    // What the table shows of the square-root law: for a liquid that the flow follows √Δp, for
-    // steam and gas how far the expansion factor takes it away.
-    QString note;
+    Fluid fluid = Fluid::Liquid;
 };
+
+// The note under a table, on what it shows of the square-root law: for a liquid that the flow
+// follows √Δp, for steam and gas how far the expansion factor takes it away (at the lowest step).
+QString FlowTableNote(const FlowTable& table);
 
 // Works out flow tables: keeps a window model of its own into which it copies a calculator's
 // case, so that nothing on the calculator changes. Not for use from two threads at once.

@@ -4,12 +4,14 @@
 // calculator refuses carries its message, and the calculator's window is left as it was.
 
 #include "batch/BatchRow.h"
-#include "cases/CsvReader.h"
+#include "batch/FlowTableRows.h"
 #include "form/FlowTable.h"
 #include "form/frmBorewise.h"
+#include "tests/batch/BatchTestFiles.h"
 #include "tests/form/FormTest.h"
 
 #include <QFile>
+#include <QProcess>
 #include <QTest>
 
 #include <cmath>
@@ -26,20 +28,22 @@ struct CsvFile {
     std::vector<std::vector<std::string>> records;
 };
 
-CsvFile ReadExamples()
+QByteArray ExamplesBytes()
 {
     QFile file(QStringLiteral(SOURCE_DIR "/examples/plates.csv"));
     if (!file.open(QIODevice::ReadOnly))
         qFatal("cannot read examples/plates.csv");
-    const QByteArray bytes = file.readAll();
-    CsvReader reader(std::string_view(bytes.constData(), std::size_t(bytes.size())));
+    return file.readAll();
+}
+
+CsvFile ReadCsv(const QByteArray& bytes)
+{
     CsvFile csv;
-    std::vector<std::string> cells;
+    csv.records = CsvRecords(bytes);
     QString error;
-    if (!reader.Next(cells) || !csv.header.Parse(cells, error))
-        qFatal("examples/plates.csv has no header");
-    while (reader.Next(cells))
-        csv.records.push_back(cells);
+    if (csv.records.empty() || !csv.header.Parse(csv.records.front(), error))
+        qFatal("no header");
+    csv.records.erase(csv.records.begin());
     return csv;
 }
 
@@ -75,6 +79,10 @@ private slots:
     void liquidFollowsTheSquareRoot_data();
     void liquidFollowsTheSquareRoot();
     void refusedRowsAndFullScale();
+    void batchRowsAreTheWindowsTable_data();
+    void batchRowsAreTheWindowsTable();
+    void batchCommandLine_data();
+    void batchCommandLine();
 };
 
 // Each example plate as the batch tool enters it, in every mode: the 100 % row's flow cell is
@@ -84,7 +92,7 @@ private slots:
 void TestFlowTable::examplesFullScaleIsTheCalculatorsFlow()
 {
     ScopedLocale guard(enUS);
-    const CsvFile csv = ReadExamples();
+    const CsvFile csv = ReadCsv(ExamplesBytes());
     QCOMPARE(int(csv.records.size()), 8);
     RowWindow window;
     FlowTableCalculator calculator;
@@ -140,7 +148,7 @@ void TestFlowTable::examplesFullScaleIsTheCalculatorsFlow()
             const double departure = tenth.flowFraction / std::sqrt(0.1) - 1.0;
             QVERIFY2(departure > 1e-5, qPrintable(tag));
             QVERIFY(tenth.Y > top.Y);
-            QVERIFY(table.note.contains(FormatFixed(departure * 100.0, 3)));
+            QVERIFY(FlowTableNote(table).contains(FormatFixed(departure * 100.0, 3)));
             qInfo("%s: Y %.5f at 10 %% to %.5f at 100 %%; at 10 %% the flow is %+.3f %% off the square root",
                   qPrintable(tag), double(tenth.Y), double(top.Y), departure * 100.0);
         }
@@ -185,7 +193,7 @@ void TestFlowTable::liquidFollowsTheSquareRoot()
     QCOMPARE(table.step, shown);
     QCOMPARE(table.rows.size(), 100 / shown + 1);
     QCOMPARE(table.dpUnit, f.form.cboDeltaPunit.Text());
-    QVERIFY(table.note.contains(u"square root"_s));
+    QVERIFY(FlowTableNote(table).contains(u"square root"_s));
     if (fullScale.isEmpty())
         QCOMPARE(table.rows.back().flow, Loc(u"300.0"));
     for (int i = 0; i < table.rows.size(); ++i) {
@@ -237,7 +245,7 @@ void TestFlowTable::refusedRowsAndFullScale()
                 && row.maSquareRoot.isEmpty() && row.isoFlow.isEmpty());
     }
     QVERIFY(refused > 0 && refused < 10);
-    QVERIFY(table.note.startsWith(u"No flow at full scale: "_s));
+    QVERIFY(FlowTableNote(table).startsWith(u"No flow at full scale: "_s));
     QVERIFY(table.rows[1].hasFlow && table.rows[1].percentFlow.isEmpty());
 
     for (const QString& typed : {u"0"_s, u"-5"_s, u"abc"_s})
@@ -248,6 +256,98 @@ void TestFlowTable::refusedRowsAndFullScale()
     QVERIFY(!none.available);
     QCOMPARE(none.message, form.lblMsg.caption);
     QVERIFY(none.rows.isEmpty());
+}
+
+void TestFlowTable::batchRowsAreTheWindowsTable_data()
+{
+    QTest::addColumn<QStringList>("options");
+    QTest::newRow("step 20") << QStringList{u"--flow-table"_s, u"20"_s};
+    QTest::newRow("step 5, plain numbers") << QStringList{u"--flow-table=5"_s, u"--plain-numbers"_s};
+}
+
+// borewise-batch --flow-table on the examples, a row with an input error and one without a
+// result: each input row's output rows are the cells of the window model's table for the same
+// row entered into the calculator, in order, and a row without a table is one row of its tag,
+// message and error.
+void TestFlowTable::batchRowsAreTheWindowsTable()
+{
+    QFETCH(QStringList, options);
+    ScopedLocale guard(enUS);
+    const QByteArray input = ExamplesBytes() + "bad,liquid,sideways\nnone,liquid,flow,,,,,,0.5,,4\n";
+    QTemporaryDir dir;
+    QProcess process;
+    process.start(QStringLiteral(BATCH_TOOL), options << WriteInputFile(dir, input));
+    QVERIFY(process.waitForFinished(60000));
+    QCOMPARE(process.exitCode(), int(ExitSomeWithoutResult));
+    std::vector<std::vector<std::string>> out = CsvRecords(process.readAllStandardOutput());
+    QVERIFY(!out.empty());
+    QCOMPARE(out.front(), CsvRecords(FlowTableHeader).front());
+    out.erase(out.begin());
+
+    const bool plain = options.contains(u"--plain-numbers"_s);
+    const int step = options.first().endsWith(u"=5"_s) ? 5 : 20;
+    const CsvFile in = ReadCsv(input);
+    RowWindow window;
+    FlowTableCalculator calculator;
+    std::size_t at = 0;
+    const auto cell = [&](int column) { return QString::fromStdString(out.at(at).at(std::size_t(column))); };
+    const auto number = [&](QString text) { return plain ? text.remove(u',') : text; };
+    for (const std::vector<std::string>& record : in.records) {
+        const RowOutput row = RunRow(in.header, record);
+        QVERIFY(at < out.size());
+        QCOMPARE(out[at].size(), std::size_t(FlowTableColumnCount));
+        if (!HasResult(row)) {
+            QCOMPARE(cell(0), row.tag);
+            for (int c = 1; c < 10; ++c)
+                QCOMPARE(cell(c), QString());
+            QCOMPARE(cell(10), row.message);
+            QCOMPARE(cell(11), row.error);
+            QVERIFY(!row.message.isEmpty() || !row.error.isEmpty());
+            ++at;
+            continue;
+        }
+        QVERIFY(window.Enter(in.header, record));
+        const FlowTable table = calculator.Compute(window.form, QString(), step, {});
+        QCOMPARE(table.rows.size(), 100 / step + 1);
+        for (const FlowTableRow& r : table.rows) {
+            const QStringList expected{row.tag,        QString::number(r.percentDp),
+                                       r.dp,           table.dpUnit,
+                                       number(r.flow), table.flowUnit,
+                                       r.percentFlow,  r.maLinearDp,
+                                       r.maSquareRoot, number(r.isoFlow),
+                                       r.message,      QString()};
+            for (int c = 0; c < FlowTableColumnCount; ++c)
+                QCOMPARE(cell(c), expected[c]);
+            ++at;
+        }
+    }
+    QCOMPARE(at, out.size());
+}
+
+void TestFlowTable::batchCommandLine_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("error");
+    QTest::newRow("no step") << QStringList{u"--flow-table"_s} << u"--flow-table needs a step"_s;
+    QTest::newRow("a step of no table") << QStringList{u"--flow-table"_s, u"15"_s, u"-"_s} << u"not '15'"_s;
+    QTest::newRow("not a number") << QStringList{u"--flow-table=ten"_s, u"-"_s} << u"not 'ten'"_s;
+    QTest::newRow("with the method sheet")
+        << QStringList{u"--method-sheet"_s, u"--flow-table"_s, u"10"_s, u"-"_s} << u"cannot be combined"_s;
+}
+
+// A step that is not 5, 10, 20 or 25, and --flow-table with --method-sheet, are refused with
+// status 2 before any row is read.
+void TestFlowTable::batchCommandLine()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, error);
+    QProcess process;
+    process.start(QStringLiteral(BATCH_TOOL), arguments);
+    process.closeWriteChannel();
+    QVERIFY(process.waitForFinished(60000));
+    QCOMPARE(process.exitCode(), int(ExitUnreadable));
+    QVERIFY2(QString::fromUtf8(process.readAllStandardError()).contains(error), qPrintable(error));
+    QCOMPARE(process.readAllStandardOutput(), QByteArray());
 }
 
 QTEST_GUILESS_MAIN(TestFlowTable)
