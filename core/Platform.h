@@ -5,6 +5,7 @@
 // own interface next to the window model (form/PrintPlatform.h).
 
 #include <QDate>
+#include <QRect>
 #include <QSize>
 #include <QString>
 
@@ -41,6 +42,9 @@ public:
     virtual int SecondsOfMinute() = 0;
     // Screen size in pixels.
     virtual QSize ScreenSize() = 0;
+    // The part of the calculator's screen that windows may take (without panels and docks),
+    // in screen pixels.
+    virtual QRect AvailableArea() { return QRect(QPoint(0, 0), ScreenSize()); }
     // Shows the About box modally; returns when it is closed.
     virtual void ShowAbout() {}
     // Opens a local file in the desktop's program for its kind (a web page in the browser);

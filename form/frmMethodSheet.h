@@ -7,7 +7,7 @@
 //
 // The Qt window (ui/frmMethodSheetView.h) is built from frmMethodSheetDesign(), one widget per
 // control, objectName = the control's name:
-//   frmMethodSheet    the window, non-modal, beside the main window (Place); title Caption
+//   frmMethodSheet    the window, non-modal, beside the main window (form/SideWindowPlace.h); title Caption
 //   lblViscosity, txtViscosity, lblViscosityUnit   "Viscosity", its field, "mPa·s"
 //   lblKappa, txtKappa                              "Isentropic exponent", its field
 //   lblMethod, txtMethod, lblStandard, txtStandard  the two panes under their headings,
@@ -93,11 +93,6 @@ public:
     // and Page(); printed on its printer, or saved as one PDF file.
     void cmdPrint_Click();
     void cmdSavePdf_Click();
-
-    // Where the sheet window goes: to the right of the main window's frame `beside`, top edges
-    // level, moved as far as needed to lie in the screen's available `area` (not under a
-    // panel), its top-left corner inside it when the sheet is larger (all in pixels).
-    static QPoint Place(const QRect& beside, const QSize& sheet, const QRect& area);
 
     // The sheet as plain text, for the clipboard: the message, or both panes one after the
     // other under their headings.

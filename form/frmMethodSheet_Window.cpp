@@ -39,11 +39,4 @@ void frmMethodSheet::cmdSavePdf_Click()
         printer_->SaveReportPdf({Page()});
 }
 
-QPoint frmMethodSheet::Place(const QRect& beside, const QSize& sheet, const QRect& area)
-{
-    const int x = std::max(area.left(), std::min(beside.right() + 1, area.right() + 1 - sheet.width()));
-    const int y = std::max(area.top(), std::min(beside.top(), area.bottom() + 1 - sheet.height()));
-    return {x, y};
-}
-
 }  // namespace borewise

@@ -72,6 +72,12 @@ QSize QtPlatform::ScreenSize()
     return screen ? screen->size() : QSize(800, 600);
 }
 
+QRect QtPlatform::AvailableArea()
+{
+    const QScreen* screen = window_ ? window_->screen() : QGuiApplication::primaryScreen();
+    return screen ? screen->availableGeometry() : QRect(QPoint(0, 0), ScreenSize());
+}
+
 void QtPlatform::ShowAbout()
 {
     AboutBoxView::ShowModal(*this, window_);

@@ -22,6 +22,7 @@ public:
     QDate Today() override;
     int SecondsOfMinute() override;
     QSize ScreenSize() override;
+    QRect AvailableArea() override;
     // Opens a freshly loaded About box modally over the window.
     void ShowAbout() override;
     bool OpenDocument(const QString& path) override;

@@ -85,10 +85,7 @@ void frmBorewiseView::OpenMethodSheet()
         sheetModel_ = std::make_unique<frmMethodSheet>(form_);
         sheet_ = std::make_unique<frmMethodSheetView>(*sheetModel_);
     }
-    // On the calculator's screen, within the part not under a panel.
-    const QScreen* onScreen = screen();
-    const QRect area = onScreen ? onScreen->availableGeometry() : QRect(QPoint(0, 0), form_.platform().ScreenSize());
-    sheet_->Open(frameGeometry(), area);
+    sheet_->Open(*this, form_.platform());
 }
 
 // The Recent Cases submenu lists the model's recent files each time it opens.

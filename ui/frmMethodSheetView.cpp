@@ -3,6 +3,7 @@
 #include "form/frmBorewise.h"
 #include "form/frmMethodSheet.h"
 #include "ui/NumericLineEdit.h"
+#include "ui/SideWindow.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -142,15 +143,10 @@ void frmMethodSheetView::Refresh()
     cmdSavePdf_->setEnabled(printable);
 }
 
-void frmMethodSheetView::Open(const QRect& beside, const QRect& area)
+void frmMethodSheetView::Open(frmBorewiseView& calculator, Platform& platform)
 {
     Follow();
-    // Shown first, so that the frame the window manager adds is known.
-    show();
-    const QPoint at = frmMethodSheet::Place(beside, frameGeometry().size(), area);
-    move(at + (pos() - frameGeometry().topLeft()));
-    raise();
-    activateWindow();
+    OpenBeside(*this, calculator, platform);
 }
 
 }  // namespace borewise::ui

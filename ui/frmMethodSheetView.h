@@ -15,9 +15,14 @@ class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 
+namespace borewise {
+class Platform;
+}
+
 namespace borewise::ui {
 
 class NumericLineEdit;
+class frmBorewiseView;
 
 class frmMethodSheetView : public QWidget {
     Q_OBJECT
@@ -26,9 +31,8 @@ public:
 
     // Reads the calculator again and shows what changed.
     void Follow();
-    // Shows the window to the right of `beside` (its frame, in screen pixels), kept in the
-    // screen's available `area`, and gives it the focus.
-    void Open(const QRect& beside, const QRect& area);
+    // Shows the window beside the calculator (ui/SideWindow.h) and gives it the focus.
+    void Open(frmBorewiseView& calculator, Platform& platform);
 
 private:
     // The user's keys, edits and caret moves in a field go to the model's field.

@@ -1,7 +1,6 @@
 // The method sheet's model as a window beside the calculator's: its two fields typed through
-// the numeric key filter and the typing limit, its place to the right of the calculator on the
-// screen, the report printed or saved with the sheet as page 2, and none of it changing
-// anything on the calculator.
+// the numeric key filter and the typing limit, the report printed or saved with the sheet as
+// page 2, and none of it changing anything on the calculator.
 
 #include "form/frmCustInfo.h"
 #include "form/frmMethodSheet.h"
@@ -80,8 +79,6 @@ private slots:
     void usingItChangesNothing();
     void typing_data();
     void typing();
-    void place_data();
-    void place();
     void printsTwoPages();
 };
 
@@ -135,29 +132,6 @@ void TestFormMethodSheetWindow::typing()
     sheet.Type(sheet.txtKappa, keys);
     QCOMPARE(sheet.txtKappa.text, expected);
     QCOMPARE(sheet.txtKappa.selStart, int(expected.size()));
-}
-
-void TestFormMethodSheetWindow::place_data()
-{
-    QTest::addColumn<QRect>("beside");
-    QTest::addColumn<QRect>("area");
-    QTest::addColumn<QPoint>("expected");
-    const QRect main(328, 306, 623, 432);
-    QTest::newRow("room on the right") << main << QRect(0, 0, 1920, 1080) << QPoint(951, 306);
-    QTest::newRow("kept on the screen's right") << main << QRect(0, 0, 1280, 1024) << QPoint(560, 306);
-    QTest::newRow("kept above the screen's bottom") << QRect(0, 700, 600, 400) << QRect(0, 0, 1920, 1000)
-                                                    << QPoint(600, 570);
-    QTest::newRow("kept off a panel on top") << QRect(0, 0, 600, 400) << QRect(0, 32, 1920, 1048) << QPoint(600, 32);
-    QTest::newRow("kept left of a panel on the right") << main << QRect(0, 0, 1216, 1024) << QPoint(496, 306);
-    QTest::newRow("area smaller than the sheet") << main << QRect(64, 0, 640, 400) << QPoint(64, 0);
-}
-
-void TestFormMethodSheetWindow::place()
-{
-    QFETCH(QRect, beside);
-    QFETCH(QRect, area);
-    QFETCH(QPoint, expected);
-    QCOMPARE(frmMethodSheet::Place(beside, QSize(720, 430), area), expected);
 }
 
 void TestFormMethodSheetWindow::printsTwoPages()

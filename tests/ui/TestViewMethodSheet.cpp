@@ -1,5 +1,5 @@
-// The method sheet on screen beside the calculator window (offscreen platform): F2 opens it to
-// the window's right, it follows what is typed and clicked in the window, shows only the
+// The method sheet on screen beside the calculator window (offscreen platform): F2 opens it beside
+// the window, it follows what is typed and clicked in the window, shows only the
 // message without a result, is usable by keyboard, and changes nothing on the window.
 
 #include "form/frmMethodSheet.h"
@@ -84,9 +84,16 @@ void TestViewMethodSheet::followsTheWindow()
     QVERIFY(sheet->isVisible());
     QVERIFY(!sheet->isModal());
     QVERIFY(!QApplication::activeModalWidget());
-    QCOMPARE(sheet->frameGeometry().topLeft(),
-             frmMethodSheet::Place(w.view->frameGeometry(), sheet->frameGeometry().size(),
-                                   w.view->screen()->availableGeometry()));
+    // Beside the window on the platform's screen (1024 pixels wide: too narrow for both side by
+    // side), over none of the window's results and buttons.
+    QVERIFY(w.platform.AvailableArea().contains(sheet->frameGeometry()));
+    for (const ControlId id :
+         {ControlId::fraFlowrate, ControlId::fraDeltaP, ControlId::fraBeta, ControlId::fraOriBoreDiameter,
+          ControlId::lblMsg, ControlId::cmdPrint, ControlId::cmdExit}) {
+        const QWidget* part = w.widget(id);
+        QVERIFY2(!sheet->frameGeometry().intersects(QRect(part->mapToGlobal(QPoint(0, 0)), part->size())),
+                 part->objectName().toLatin1().constData());
+    }
     QVERIFY(Pane(sheet, "txtMethod").contains(u"Result: "_s + w.form.txtFlow.text));
 
     // Typing in the window: the sheet shows the new flow rate.
