@@ -7,8 +7,6 @@
 #include "core/CalculatorState.h"
 #include "form/MethodComparison.h"
 
-#include <QString>
-
 #include <string>
 
 namespace borewise::batch {
@@ -24,14 +22,10 @@ void SetMethodSheetColumns(bool on);
 bool MethodSheetColumns();
 
 // Appends the cells of the columns for the window's end state to a CSV line, each after a
-// comma: MethodSheetColumnCount of them, all empty without a result.
+// comma: MethodSheetColumnCount of them, all empty without a result. Numbers are written as
+// batch/PlainNumber.h says.
 void AppendMethodSheetCells(std::string& line, const CalculatorState& state, const ComparisonOptions& options);
 // The same cells, all empty.
 void AppendEmptyMethodSheetCells(std::string& line);
-
-// A number with a decimal point, no grouping and no exponent, to 12 significant digits and
-// without trailing zeros in its decimals; the same in any locale.
-QString PlainNumber(double value);
-void AppendPlainNumber(std::string& out, double value);
 
 }  // namespace borewise::batch

@@ -16,6 +16,8 @@
 #
 #   bench/batch_scaling.sh [path/to/borewise-batch [path/to/old/borewise-batch]]
 #   ROWS=200000 RUNS=3 SHAPES=0 bench/batch_scaling.sh ...    (SHAPES=0 leaves out the memory part)
+#   THREADS="1 4" taskset -c 0-3 bench/batch_scaling.sh ...    (the thread counts measured; the
+#                                                               default is 1 2 4 8 and nproc)
 set -euo pipefail
 
 here=$(cd "$(dirname "$0")/.." && pwd)
@@ -63,7 +65,7 @@ input=$work/rows.csv
 python3 "$here/bench/batch_rows.py" "$rows" "$input"
 echo "processors: $cpus   rows: $rows   best of $runs runs"
 printf '%-8s %14s %18s %7s %12s\n' threads "rows/s" "N processes rows/s" ratio "peak RSS"
-for n in 1 2 4 8 "$cpus"; do
+for n in ${THREADS:-1 2 4 8 $cpus}; do
     t=() p=() rss=0
     for ((r = 0; r < runs; r++)); do
         t+=("$(threaded "$batch" "$n")")

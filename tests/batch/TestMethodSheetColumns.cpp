@@ -3,6 +3,7 @@
 // row without a result leaves the columns empty, and numbers are written plain in any locale.
 
 #include "batch/MethodSheetColumns.h"
+#include "batch/PlainNumber.h"
 #include "tests/batch/BatchTestFiles.h"
 
 #include <QLocale>
@@ -10,8 +11,12 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <array>
 #include <cmath>
 #include <numbers>
+#include <random>
+#include <string_view>
+#include <vector>
 
 using namespace borewise::batch;
 
@@ -91,6 +96,7 @@ private slots:
     void rowOptionsAndEmptyRows();
     void plainNumbers_data();
     void plainNumbers();
+    void fastPlainNumbersFollowTheRule();
 };
 
 void TestMethodSheetColumns::rowsSatisfyTheEquation_data()
@@ -186,6 +192,8 @@ void TestMethodSheetColumns::plainNumbers_data()
                                          << QStringLiteral("0.") + QString(323, u'0') + QStringLiteral("494065645841");
     QTest::newRow("the largest double") << 1.7976931348623157e308
                                         << QStringLiteral("179769313486") + QString(297, u'0');
+    QTest::newRow("just below a half in the 13th digit") << 4486.0435374449999 << QStringLiteral("4486.04353744");
+    QTest::newRow("a half in the 13th digit, to even") << 12345678901.25 << QStringLiteral("12345678901.2");
     QTest::newRow("not a number") << std::nan("") << QString();
 }
 
@@ -196,6 +204,44 @@ void TestMethodSheetColumns::plainNumbers()
     for (const QLocale& locale : {QLocale(QLocale::English, QLocale::UnitedStates), QLocale(QLocale::German, QLocale::Germany)}) {
         QLocale::setDefault(locale);
         QCOMPARE(PlainNumber(value), text);
+    }
+}
+
+// The fast path gives the rule's characters: next to every power of ten it handles (where its
+// exponent may be one off), next to halves in the 13th digit (where its scaling may round the
+// other way), and for numbers spread over the magnitudes of a row.
+void TestMethodSheetColumns::fastPlainNumbersFollowTheRule()
+{
+    std::vector<double> values;
+    for (int n = -13; n <= 23; ++n) {
+        const double power = std::pow(10.0, n);
+        double below = power, above = power;
+        for (int step = 0; step < 64; ++step) {
+            values.push_back(below = std::nextafter(below, 0.0));
+            values.push_back(above = std::nextafter(above, HUGE_VAL));
+        }
+        for (double digits : {123456789012.5, 999999999999.5, 100000000000.5}) {
+            const double tie = digits * std::pow(10.0, n - 11);
+            values.insert(values.end(), {tie, std::nextafter(tie, 0.0), std::nextafter(tie, HUGE_VAL)});
+        }
+    }
+    std::mt19937_64 random(22);
+    std::uniform_real_distribution<double> exponent(-14.0, 24.0);
+    for (int i = 0; i < 200000; ++i)
+        values.push_back(std::pow(10.0, exponent(random)));
+    for (const double magnitude : values) {
+        for (const double value : {magnitude, -magnitude}) {
+            std::array<char, MaxPlainNumber> fast, rule;
+            const std::string_view fastText(fast.data(),
+                                            std::size_t(WritePlainNumber(fast.data(), value) - fast.data()));
+            const std::string_view ruleText(rule.data(),
+                                            std::size_t(WritePlainNumberByRule(rule.data(), value) - rule.data()));
+            if (fastText != ruleText)
+                QFAIL(qPrintable(QStringLiteral("%1: fast %2, rule %3")
+                                     .arg(value, 0, 'g', 17)
+                                     .arg(QLatin1StringView(fastText.data(), qsizetype(fastText.size())))
+                                     .arg(QLatin1StringView(ruleText.data(), qsizetype(ruleText.size())))));
+        }
     }
 }
 
