@@ -1,5 +1,7 @@
 #include "form/AboutBox.h"
 
+#include "form/DialogLayout.h"
+
 namespace borewise {
 
 using namespace Qt::StringLiterals;
@@ -30,11 +32,40 @@ const std::vector<AboutLine>& AboutLines()
     return lines;
 }
 
+AboutBox::AboutBox()
+    : lines_(AboutLines().size(), Label(ControlId::None)), handlers_{
+                                                               {"cmdExit", Event::Click, [this] { cmdExit_Click(); }}}
+{
+    StartFromDesign();
+}
+
+const FormDesign& AboutBox::Form() const { return AboutBoxDesign(); }
+
+Control* AboutBox::Find(std::string_view name)
+{
+    const std::vector<AboutLine>& lines = AboutLines();
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (name == lines[i].label)
+            return &lines_[i];
+    }
+    return nullptr;
+}
+
+QString AboutBox::Caption(const QString& name) const
+{
+    const std::vector<AboutLine>& lines = AboutLines();
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (name == QLatin1StringView(lines[i].label))
+            return lines_[i].caption;
+    }
+    return {};
+}
+
 void AboutBox::Form_Load()
 {
-    captions_.clear();
-    for (const AboutLine& line : AboutLines())
-        captions_.insert(QString::fromLatin1(line.label), line.caption);
+    const std::vector<AboutLine>& lines = AboutLines();
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        lines_[i].caption = lines[i].caption;
     loaded_ = true;
 }
 

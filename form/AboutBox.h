@@ -3,7 +3,8 @@
 // unloads it. It reads and changes nothing of the calculator, so the main window keeps its
 // inputs and results across any number of openings.
 
-#include <QHash>
+#include "form/WindowModel.h"
+
 #include <QString>
 
 #include <vector>
@@ -20,8 +21,15 @@ struct AboutLine {
 // break adds 120.
 const std::vector<AboutLine>& AboutLines();
 
-class AboutBox {
+class AboutBox : public WindowModel {
 public:
+    AboutBox();
+
+    // --- the box as the binder sees it: the text lines, and "OK"
+    const FormDesign& Form() const override;
+    Control* Find(std::string_view name) override;
+    const HandlerTable& Handlers() override { return handlers_; }
+
     // Sets the caption of every text line.
     void Form_Load();
     // Unloads the box; the window then closes.
@@ -29,10 +37,11 @@ public:
 
     bool Loaded() const { return loaded_; }
     // The caption of the label `name`, or "" for a label loading has not set.
-    QString Caption(const QString& name) const { return captions_.value(name); }
+    QString Caption(const QString& name) const;
 
 private:
-    QHash<QString, QString> captions_;
+    std::vector<Label> lines_;  // beside AboutLines()
+    HandlerTable handlers_;
     bool loaded_ = false;
 };
 

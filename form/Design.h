@@ -48,11 +48,19 @@ struct ControlDesign {
     const char* fontFamily = nullptr;  // nullptr: DialogFont
     bool italic = false;
     // A text field of several lines that the user reads, scrolls and copies from but does not
-    // edit: a pane of text, wrapped at its width; Tab leaves it.
+    // edit: a pane of text, wrapped at its width; Tab leaves it. A label: wrapped at word
+    // boundaries from its top edge.
     bool multiLine = false;
     // What a screen reader calls the control, where its caption does not say it (a field named
-    // by the label beside it); empty: the caption.
+    // by the label beside it); empty: the caption. The binder sets it, and nothing else does.
     QString accessibleName = {};
+    // Labels: the control that the caption's access key (&) gives the focus to.
+    const char* buddy = nullptr;
+    // Buttons: the one that Enter presses.
+    bool defaultButton = false;
+    // Labels: a message line; screen readers announce each new text (as the label's name,
+    // accessibleName while it is empty).
+    bool announce = false;
 };
 
 struct FormDesign {

@@ -46,7 +46,8 @@ const FormDesign& AboutBoxDesign()
             d.controls.push_back({.id = ControlId::None, .name = line.label, .kind = Kind::Label, .parent = "Frame1",
                                   .geometry = {360, line.top, 7695, 255}});
         d.controls.push_back({.id = ControlId::None, .name = "cmdExit", .kind = Kind::Button, .parent = "",
-                              .geometry = {6360, 5640, 1935, 375}, .tabIndex = 0, .caption = u"OK"_s});
+                              .geometry = {6360, 5640, 1935, 375}, .tabIndex = 0, .caption = u"OK"_s,
+                              .defaultButton = true});
         return d;
     }();
     return design;

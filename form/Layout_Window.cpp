@@ -73,12 +73,17 @@ const ById& Index()
 
 }  // namespace
 
+void NameForScreenReaders(std::vector<ControlDesign>& controls);
+
 const FormDesign& frmBorewiseDesign()
 {
     static const FormDesign design = [] {
         FormDesign d{"frmBorewise", FormCaption, FormWidth, FormHeight, std::nullopt, false, true, WindowControls()};
         const std::vector<ControlDesign> page = PageControls();
         d.controls.insert(d.controls.end(), page.begin(), page.end());
+        NameForScreenReaders(d.controls);
+        for (ControlDesign& c : d.controls)
+            c.announce = c.id == ControlId::lblMsg;
         return d;
     }();
     return design;
@@ -115,10 +120,10 @@ ControlId ParentOf(ControlId id)
 
 namespace borewise {
 
-QString AccessibleName(ControlId id)
+// Each entry field and drop-down is named by the label beside it, or by its frame where the
+// frame's caption is its only label; unit lists add " unit". The names go into the design rows.
+void NameForScreenReaders(std::vector<ControlDesign>& controls)
 {
-    // Each entry field and drop-down is named by the label beside it, or by its frame where
-    // the frame's caption is its only label; unit lists add " unit".
     struct Naming {
         ControlId id;
         ControlId first, second;
@@ -148,21 +153,27 @@ QString AccessibleName(ControlId id)
         {ControlId::cboOriBoreUnit, ControlId::fraOriBoreDiameter, ControlId::None, " unit"},
         {ControlId::lblMsg, ControlId::None, ControlId::None, "Message"},
     };
-    const auto caption = [](ControlId c) {
-        const ControlDesign* d = Design(c);
-        return d ? d->caption.simplified() : QString();
+    const auto row = [&controls](ControlId c) -> ControlDesign* {
+        for (ControlDesign& d : controls) {
+            if (d.id == c)
+                return &d;
+        }
+        return nullptr;
     };
     for (const Naming& n : namings) {
-        if (n.id != id)
-            continue;
         QStringList parts;
         for (ControlId c : {n.first, n.second}) {
             if (c != ControlId::None)
-                parts << caption(c);
+                parts << row(c)->caption.simplified();
         }
-        return parts.join(u' ') + QLatin1String(n.suffix);
+        row(n.id)->accessibleName = parts.join(u' ') + QLatin1String(n.suffix);
     }
-    return QString();
+}
+
+QString AccessibleName(ControlId id)
+{
+    const ControlDesign* d = AnyDesign(id);
+    return d ? d->accessibleName : QString();
 }
 
 }  // namespace borewise

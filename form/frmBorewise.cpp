@@ -25,7 +25,7 @@ PrintPlatform& NoPrinting()
 }
 
 // The handler of each control's change (text fields) or click (the others), by id.
-const std::array<frmBorewise::Handler, std::size_t(ControlId::End)>& Handlers()
+const std::array<frmBorewise::Handler, std::size_t(ControlId::End)>& ChangeAndClickHandlers()
 {
     using F = frmBorewise;
     static const auto table = [] {
@@ -90,45 +90,6 @@ const std::array<frmBorewise::Handler, std::size_t(ControlId::End)>& Handlers()
     return table;
 }
 
-// Design-time state of one control: caption, limits and colours as laid out.
-void ApplyDesign(Control& c, const ControlDesign& d)
-{
-    c.geometry = d.geometry;
-    switch (d.kind) {
-    case Kind::TextField: {
-        auto& t = static_cast<TextField&>(c);
-        t.maxLength = d.maxLength;
-        t.back = d.back;
-        t.tabStop = d.tabIndex >= 0;
-        break;
-    }
-    case Kind::Option:
-        static_cast<OptionButton&>(c).caption = d.caption;
-        static_cast<OptionButton&>(c).back = d.back;
-        break;
-    case Kind::Frame:
-        static_cast<Frame&>(c).caption = d.caption;
-        static_cast<Frame&>(c).back = d.back;
-        break;
-    case Kind::Label:
-        static_cast<Label&>(c).caption = d.caption;
-        static_cast<Label&>(c).back = d.back;
-        static_cast<Label&>(c).transparent = d.transparent;
-        break;
-    case Kind::Button:
-    case Kind::Menu:
-        static_cast<Button&>(c).caption = d.caption;
-        break;
-    case Kind::EditableCombo:
-        static_cast<ComboBox&>(c).editable = true;
-        break;
-    case Kind::Combo:
-    case Kind::Tab:
-    case Kind::Image:
-        break;
-    }
-}
-
 }  // namespace
 
 frmBorewise::frmBorewise(Platform& platform) : frmBorewise(platform, NoPrinting()) {}
@@ -141,6 +102,8 @@ frmBorewise::frmBorewise(Platform& platform, PrintPlatform& printing) : platform
         kinds_[std::size_t(d.id)] = d.kind;
         if (Control* c = Find(d.id))
             ApplyDesign(*c, d);
+        if ((d.kind == Kind::Button || d.kind == Kind::Menu) && ChangeAndClickHandlers()[std::size_t(d.id)])
+            clicks_.push_back({d.name, Event::Click, [this, id = d.id] { Click(id); }});
     }
     fraPlateThicknessWarning.caption = QStringLiteral("Frame1");
     mnuRecentCases.enabled = false;
@@ -188,50 +151,26 @@ void frmBorewise::SetFocus(ControlId id)
 
 void frmBorewise::Type(QStringView keys)
 {
-    TextField* field = FindText(focus);
-    if (!field || field->locked)
-        return;
-    for (QChar ch : keys) {
-        const int key = ch == QChar(KeyDelete) ? KeyDelete : NumericField_KeyPress(*field, ch.unicode());
-        if (key == KeyDropped)
-            continue;
-        QString text = field->text;
-        int selStart = field->selStart, selLength = field->selLength;
-        if (!ApplyTypedKey(key, text, selStart, selLength, field->maxLength))
-            continue;
-        field->selStart = selStart;
-        field->selLength = selLength;
-        SetText(*field, text);
-        // A handler that rewrote the field (the beta limit empties it) leaves the caret at the
-        // end of the new text, as a text field does after its text is set.
-        if (field->text != text) {
-            field->selStart = int(field->text.size());
-            field->selLength = 0;
-        }
-    }
+    if (TextField* field = FindText(focus))
+        TypeInto(
+            *field, keys, [this](const TextField& f, int key) { return NumericField_KeyPress(f, key); },
+            [this](TextField& f, const QString& text) { SetText(f, text); });
+}
+
+void frmBorewise::Type(TextField& field, QStringView keys)
+{
+    focus = field.id;
+    Type(keys);
 }
 
 void frmBorewise::UserEdit(TextField& field, const QString& text, int caret)
 {
-    if (field.locked)
-        return;
-    // The typing limit holds for a pasted or dropped text as for typed keys; what lies beyond
-    // it is left out, and the data checks judge the rest.
-    const QString kept = field.maxLength > 0 ? text.left(field.maxLength) : text;
-    field.selStart = caret < 0 ? int(kept.size()) : std::min(caret, int(kept.size()));
-    field.selLength = 0;
-    SetText(field, kept);
-    if (field.text != kept) {
-        field.selStart = int(field.text.size());
-        field.selLength = 0;
-    }
+    EditWhole(field, text, caret, [this](TextField& f, const QString& kept) { SetText(f, kept); });
 }
 
 void frmBorewise::SetSelection(TextField& field, int selStart, int selLength)
 {
-    const int size = int(field.text.size());
-    field.selStart = std::clamp(selStart, 0, size);
-    field.selLength = std::clamp(selLength, 0, size - field.selStart);
+    SetFieldSelection(field, selStart, selLength);
 }
 
 void frmBorewise::EditComboText(ComboBox& combo, const QString& text)
@@ -239,6 +178,35 @@ void frmBorewise::EditComboText(ComboBox& combo, const QString& text)
     if (!combo.editable)
         return;
     combo.editText = text == combo.Text() ? QString() : text;
+}
+
+const FormDesign& frmBorewise::Form() const { return frmBorewiseDesign(); }
+
+Control* frmBorewise::Find(std::string_view name)
+{
+    for (const ControlDesign& d : frmBorewiseDesign().controls) {
+        if (name == d.name)
+            return Find(d.id);
+    }
+    return nullptr;
+}
+
+const HandlerTable& frmBorewise::Handlers() { return clicks_; }
+
+void frmBorewise::SetFocus(std::string_view name)
+{
+    for (const ControlDesign& d : frmBorewiseDesign().controls) {
+        if (name == d.name) {
+            SetFocus(d.id);
+            return;
+        }
+    }
+}
+
+std::string_view frmBorewise::Focus() const
+{
+    const ControlDesign* d = AnyDesign(focus);
+    return d ? std::string_view(d->name) : std::string_view();
 }
 
 Control* frmBorewise::Find(ControlId id)
@@ -296,7 +264,7 @@ bool frmBorewise::EffectivelyEnabled(ControlId id)
 
 bool frmBorewise::IsNumericField(ControlId id) const
 {
-    const ControlDesign* d = Design(id);
+    const ControlDesign* d = borewise::Design(id);
     return d && d->numeric;
 }
 
@@ -307,7 +275,7 @@ void frmBorewise::TextChanged(TextField& field) { RunHandler(field.id); }
 void frmBorewise::RunHandler(ControlId id)
 {
     if (std::size_t(id) < ControlCount) {
-        if (const Handler handler = Handlers()[std::size_t(id)])
+        if (const Handler handler = ChangeAndClickHandlers()[std::size_t(id)])
             (this->*handler)();
     }
 }
@@ -390,13 +358,9 @@ void frmBorewise::Form_Activate()
 
 // --- numeric fields and exit
 
-void frmBorewise::NumericField_GotFocus(TextField& field)
-{
-    field.selStart = 0;
-    field.selLength = int(field.text.size());
-}
+void frmBorewise::NumericField_GotFocus(TextField& field) { SelectAll(field); }
 
-int frmBorewise::NumericField_KeyPress(TextField& field, int key)
+int frmBorewise::NumericField_KeyPress(const TextField& field, int key) const
 {
     return NumericKeyFilter(key, field.text, field.selStart, field.selLength);
 }

@@ -11,8 +11,9 @@
 #include "core/CalculatorState.h"
 #include "core/Platform.h"
 #include "form/CaseFiles.h"
-#include "form/PrintPlatform.h"
 #include "form/Pictures.h"
+#include "form/PrintPlatform.h"
+#include "form/WindowModel.h"
 #include "units/UnitCatalogues.h"
 
 #include <array>
@@ -21,7 +22,7 @@
 
 namespace borewise {
 
-class frmBorewise : public CalculatorState {
+class frmBorewise : public CalculatorState, public WindowModel {
 public:
     // Without a PrintPlatform the window model prints nothing: the customer dialog is never
     // shown, which leaves "do not print".
@@ -34,20 +35,32 @@ public:
     // Writes a field's text from code (runs its _Change when the text changes).
     void SetText(TextField& field, const QString& text);
     // Selects a drop-down row (runs its _Click when the row changes).
-    void Select(ComboBox& combo, int row);
+    void Select(ComboBox& combo, int row) override;
     // Selects an option (runs its _Click when it was not selected).
-    void Select(OptionButton& option);
+    void Select(OptionButton& option) override;
     // Moves the keyboard focus (runs the field's _GotFocus); ignored for a control that is
     // hidden or disabled, itself or through its container.
     void SetFocus(ControlId id);
     // The user types `keys` into the focused field: each key passes the key filter and the
-    // field's typing limit, replaces the selection and runs the field's _Change. Delete
-    // (U+007F) passes no filter: it removes the selection, or the character after the caret.
+    // field's typing limit, replaces the selection and runs the field's _Change (TypeInto).
+    // Delete (U+007F) passes no filter: it removes the selection, or the character after the
+    // caret.
     void Type(QStringView keys);
+    // The same into `field`, which takes the focus.
+    void Type(TextField& field, QStringView keys) override;
     // The user's edit of a field as a whole: paste, drop, cut, undo, redo. The text is cut at
     // the field's typing limit and runs the field's _Change; the caret goes to `caret`
     // (clamped), or to the end when a handler rewrote the text. Ignored while locked.
-    void UserEdit(TextField& field, const QString& text, int caret = -1);
+    void UserEdit(TextField& field, const QString& text, int caret = -1) override;
+
+    // --- the window as the binder (ui/Bind.h) sees it: controls and clicks by name, the
+    // focus by the control's name
+    const FormDesign& Form() const override;
+    Control* Find(std::string_view name) override;
+    const HandlerTable& Handlers() override;
+    void SetFocus(std::string_view name) override;
+    bool KeepsFocus() const override { return true; }
+    std::string_view Focus() const override;
 
     void Form_Load();
     void Form_Activate();
@@ -71,9 +84,9 @@ public:
     Frame* FindFrame(ControlId id);
     Button* FindButton(ControlId id);  // buttons and menu items
     // The user moved the caret or the selection of a field (no handler runs).
-    void SetSelection(TextField& field, int selStart, int selLength);
+    void SetSelection(TextField& field, int selStart, int selLength) override;
     // The user typed into the text part of an editable drop-down (no handler runs).
-    void EditComboText(ComboBox& combo, const QString& text);
+    void EditComboText(ComboBox& combo, const QString& text) override;
     // imgTarvellLogo could not be read from logoPath: says so, unless the user has been told
     // about that file already (the start-up window tells through the same notices); the program
     // goes on.
@@ -139,7 +152,7 @@ public:
     // GotFocus and KeyPress of the eleven numeric fields.
     void NumericField_GotFocus(TextField& field);
     // Returns the key to insert, or KeyDropped to drop it.
-    int NumericField_KeyPress(TextField& field, int key);
+    int NumericField_KeyPress(const TextField& field, int key) const;
 
     // The user clicked a button or chose a menu item: runs its _Click.
     void Click(ControlId id);
@@ -239,6 +252,7 @@ private:
     static constexpr std::size_t ControlCount = std::size_t(ControlId::End);
     std::array<Control*, ControlCount> controls_{};
     std::array<Kind, ControlCount> kinds_{};  // as designed
+    HandlerTable clicks_;                     // the buttons' and menu items' _Click by name
 };
 
 }  // namespace borewise

@@ -6,10 +6,12 @@ using namespace Qt::StringLiterals;
 
 const FormDesign& frmCaseRowsDesign()
 {
+    // `enter`: the button Enter presses.
     const auto control = [](const char* name, Kind kind, Rect geometry, int tabIndex, const QString& caption,
-                            Border border = Border::None) {
+                            Border border = Border::None, bool enter = false) {
         return ControlDesign{.id = ControlId::None, .name = name, .kind = kind, .parent = "", .geometry = geometry,
-                             .tabIndex = tabIndex, .caption = caption, .transparent = true, .border = border};
+                             .tabIndex = tabIndex, .caption = caption, .transparent = true, .border = border,
+                             .defaultButton = enter};
     };
     static const FormDesign design{
         "frmCaseRows", u"Open Case"_s, 10800, 5700, std::nullopt, false, false,
@@ -17,7 +19,7 @@ const FormDesign& frmCaseRowsDesign()
             control("lblPrompt", Kind::Label, {240, 180, 10320, 285}, -1, u""_s),
             // The list of rows fills this frame (the Qt dialog places it there).
             control("fraRows", Kind::Frame, {240, 585, 10320, 4260}, 0, u""_s, Border::Sunken),
-            control("cmdOpen", Kind::Button, {7080, 5040, 1695, 375}, 1, u"Open"_s),
+            control("cmdOpen", Kind::Button, {7080, 5040, 1695, 375}, 1, u"Open"_s, Border::None, true),
             control("cmdCancel", Kind::Button, {8865, 5040, 1695, 375}, 2, u"Cancel"_s),
         }};
     return design;
@@ -33,12 +35,13 @@ void frmCaseRows::Form_Load(std::size_t count, const QString& fileName)
     unloaded = false;
 }
 
-void frmCaseRows::Click(QStringView name)
+frmCaseRows::frmCaseRows()
+    : handlers_{
+        {"cmdOpen", Event::Click, [this] { cmdOpen_Click(); }},
+        {"cmdCancel", Event::Click, [this] { cmdCancel_Click(); }},
+    }
 {
-    if (name == u"cmdOpen")
-        cmdOpen_Click();
-    else if (name == u"cmdCancel")
-        cmdCancel_Click();
+    StartFromDesign();
 }
 
 void frmCaseRows::grdRows_Click(int row)

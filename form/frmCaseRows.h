@@ -5,6 +5,7 @@
 // the close box open nothing.
 
 #include "form/Design.h"
+#include "form/WindowModel.h"
 
 #include <QString>
 #include <QStringList>
@@ -20,12 +21,18 @@ const FormDesign& frmCaseRowsDesign();
 inline const QStringList CaseRowsHeadings{QStringLiteral("Line"), QStringLiteral("Tag"), QStringLiteral("Flow type"),
                                           QStringLiteral("Mode"), QStringLiteral("Values")};
 
-class frmCaseRows {
+class frmCaseRows : public WindowModel {
 public:
+    frmCaseRows();
+
+    // --- the dialog as the binder sees it: the prompt, the title and the buttons' _Click
+    const FormDesign& Form() const override { return frmCaseRowsDesign(); }
+    Control* Find(std::string_view name) override { return name == "lblPrompt" ? &lblPrompt : nullptr; }
+    const HandlerTable& Handlers() override { return handlers_; }
+    QString Caption() const override { return caption; }
+
     // The title and prompt for a file of `rows` rows; the first row is selected.
     void Form_Load(std::size_t rows, const QString& fileName);
-    // The button `name` was clicked: runs its _Click.
-    void Click(QStringView name);
     void grdRows_Click(int row);
     // Opens the row double-clicked.
     void grdRows_DblClick(int row);
@@ -35,12 +42,17 @@ public:
     void cmdCancel_Click();
     void Form_Unload();
 
-    QString caption, prompt;
+    Label lblPrompt{ControlId::None};
+    QString caption;
+    QString& prompt = lblPrompt.caption;
     std::size_t rows = 0;
     int selected = -1;
     // The row to open once the chooser has closed, -1 for none.
     int chosen = -1;
     bool unloaded = false;
+
+private:
+    HandlerTable handlers_;
 };
 
 }  // namespace borewise

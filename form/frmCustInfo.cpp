@@ -41,42 +41,31 @@ const FormDesign& frmCustInfoDesign()
 
 const std::vector<ControlDesign>& CustInfoDesignTable() { return frmCustInfoDesign().controls; }
 
-frmCustInfo::frmCustInfo(CalculatorState& state) : state_(state)
+frmCustInfo::frmCustInfo(CalculatorState& state)
+    : state_(state), handlers_{
+                         {"cmdPrint", Event::Click, [this] { cmdPrint_Click(); }},
+                         {"cmdClear", Event::Click, [this] { cmdClear_Click(); }},
+                         {"cmdCancel", Event::Click, [this] { cmdCancel_Click(); }},
+                         {"txtCust1", Event::GotFocus, [this] { txtCust1_GotFocus(); }},
+                         {"txtCust2", Event::GotFocus, [this] { txtCust2_GotFocus(); }},
+                         {"txtTag", Event::GotFocus, [this] { txtTag_GotFocus(); }},
+                     }
 {
-    for (TextField* field : {&txtCust1, &txtCust2, &txtTag})
-        field->maxLength = CustLineLength;
+    StartFromDesign();
 }
 
-TextField* frmCustInfo::Field(QStringView name)
+Control* frmCustInfo::Find(std::string_view name)
 {
-    if (name == u"txtCust1")
+    if (name == "txtCust1")
         return &txtCust1;
-    if (name == u"txtCust2")
+    if (name == "txtCust2")
         return &txtCust2;
-    if (name == u"txtTag")
+    if (name == "txtTag")
         return &txtTag;
     return nullptr;
 }
 
-void frmCustInfo::Click(QStringView name)
-{
-    if (name == u"cmdPrint")
-        cmdPrint_Click();
-    else if (name == u"cmdClear")
-        cmdClear_Click();
-    else if (name == u"cmdCancel")
-        cmdCancel_Click();
-}
-
-void frmCustInfo::GotFocus(QStringView name)
-{
-    if (name == u"txtCust1")
-        txtCust1_GotFocus();
-    else if (name == u"txtCust2")
-        txtCust2_GotFocus();
-    else if (name == u"txtTag")
-        txtTag_GotFocus();
-}
+bool frmCustInfo::Printing() const { return unloaded && state_.MsgResponse == MsgOk; }
 
 void frmCustInfo::Form_Load()
 {
@@ -111,12 +100,6 @@ void frmCustInfo::cmdCancel_Click()
 
 void frmCustInfo::Form_Unload() { unloaded = true; }
 
-void frmCustInfo::SelectAll(TextField& field)
-{
-    field.selStart = 0;
-    field.selLength = int(field.text.size());
-}
-
 void frmCustInfo::txtCust1_GotFocus() { SelectAll(txtCust1); }
 void frmCustInfo::txtCust2_GotFocus() { SelectAll(txtCust2); }
 void frmCustInfo::txtTag_GotFocus() { SelectAll(txtTag); }
@@ -134,7 +117,7 @@ bool Printable(QChar c)
 
 }  // namespace
 
-void frmCustInfo::UserEdit(TextField& field, const QString& text)
+void frmCustInfo::UserEdit(TextField& field, const QString& text, int caret)
 {
     QString kept;
     kept.reserve(text.size());
@@ -148,6 +131,8 @@ void frmCustInfo::UserEdit(TextField& field, const QString& text)
         --length;
     kept.truncate(length);
     field.text = kept;
+    field.selStart = caret < 0 ? int(kept.size()) : std::min(caret, int(kept.size()));
+    field.selLength = 0;
 }
 
 }  // namespace borewise

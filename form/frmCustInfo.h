@@ -6,6 +6,7 @@
 
 #include "core/CalculatorState.h"
 #include "form/Design.h"
+#include "form/WindowModel.h"
 
 #include <QString>
 
@@ -25,20 +26,21 @@ constexpr Rgb CustInfoBack{128, 128, 128};
 inline const QString CustInfoTitle = QStringLiteral("Tarvell Borewise");
 constexpr int CustLineLength = 60;
 
-class frmCustInfo {
+class frmCustInfo : public WindowModel {
 public:
     explicit frmCustInfo(CalculatorState& state);
+
+    // --- the dialog as the binder sees it: the three fields, the buttons' _Click and the
+    // fields' _GotFocus by name
+    const FormDesign& Form() const override { return frmCustInfoDesign(); }
+    Control* Find(std::string_view name) override;
+    const HandlerTable& Handlers() override { return handlers_; }
+    // Closed with "print" (cmdPrint_Click).
+    bool Printing() const;
 
     TextField txtCust1{ControlId::None}, txtCust2{ControlId::None}, txtTag{ControlId::None};
     // Set when the dialog has closed (Print, Cancel or the close box).
     bool unloaded = false;
-
-    // The field `name`, or nullptr.
-    TextField* Field(QStringView name);
-    // The button `name` was clicked: runs its _Click.
-    void Click(QStringView name);
-    // The field `name` got the focus: runs its _GotFocus.
-    void GotFocus(QStringView name);
 
     // Fields show the lines of the last confirmed print; the outcome is preset to "do not print".
     void Form_Load();
@@ -56,12 +58,13 @@ public:
     void txtTag_GotFocus();
 
     // The user's edit of a field as a whole: control characters are dropped, and a longer text
-    // is cut to the field's limit at a whole character.
-    void UserEdit(TextField& field, const QString& text);
+    // is cut to the field's limit at a whole character; the caret goes to `caret` (clamped; -1:
+    // the end).
+    void UserEdit(TextField& field, const QString& text, int caret = -1) override;
 
 private:
-    static void SelectAll(TextField& field);
     CalculatorState& state_;
+    HandlerTable handlers_;
 };
 
 }  // namespace borewise

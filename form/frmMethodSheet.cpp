@@ -184,9 +184,40 @@ std::optional<double> PositiveValue(const QString& text)
 
 }  // namespace
 
-frmMethodSheet::frmMethodSheet(const CalculatorState& main) : main_(main) { Refresh(); }
+frmMethodSheet::frmMethodSheet(const CalculatorState& main) : main_(main) { Start(); }
 
-frmMethodSheet::frmMethodSheet(frmBorewise& main) : main_(main), printer_(&main) { Refresh(); }
+frmMethodSheet::frmMethodSheet(frmBorewise& main) : main_(main), printer_(&main) { Start(); }
+
+void frmMethodSheet::Start()
+{
+    StartFromDesign();
+    handlers_ = {
+        {"cmdCopy", Event::Click,
+         [this] {
+             if (copyToClipboard)
+                 copyToClipboard(CopyText());
+         }},
+        {"cmdPrint", Event::Click, [this] { cmdPrint_Click(); }},
+        {"cmdSavePdf", Event::Click, [this] { cmdSavePdf_Click(); }},
+        {"txtViscosity", Event::GotFocus, [this] { SelectAll(txtViscosity); }},
+        {"txtKappa", Event::GotFocus, [this] { SelectAll(txtKappa); }},
+    };
+    Refresh();
+}
+
+Control* frmMethodSheet::Find(std::string_view name)
+{
+    const std::pair<const char*, Control*> controls[] = {
+        {"txtViscosity", &txtViscosity}, {"txtKappa", &txtKappa},   {"txtMethod", &txtMethod},
+        {"txtStandard", &txtStandard},   {"lblMethod", &lblMethod}, {"lblStandard", &lblStandard},
+        {"lblSheetMsg", &lblSheetMsg},   {"cmdPrint", &cmdPrint},   {"cmdSavePdf", &cmdSavePdf},
+    };
+    for (const auto& [n, c] : controls) {
+        if (name == n)
+            return c;
+    }
+    return nullptr;
+}
 
 ComparisonOptions frmMethodSheet::Options() const
 {
@@ -198,7 +229,12 @@ void frmMethodSheet::Refresh()
     comparison_ = CompareWithStandard(main_, Options());
     method.clear();
     standard.clear();
-    if (!comparison_.available) {
+    const bool result = comparison_.available;
+    for (Control* shown : std::initializer_list<Control*>{&lblMethod, &lblStandard, &txtMethod, &txtStandard})
+        shown->visible = result;
+    lblSheetMsg.visible = !result;
+    cmdPrint.enabled = cmdSavePdf.enabled = PrintEnabled();
+    if (!result) {
         message = main_.lblMsg.caption;
         return;
     }
@@ -207,7 +243,7 @@ void frmMethodSheet::Refresh()
     standard = StandardLines(main_, comparison_);
 }
 
-void frmMethodSheet::SetText(Field& field, const QString& text)
+void frmMethodSheet::SetText(TextField& field, const QString& text)
 {
     field.text = text;
     field.selStart = int(std::min<qsizetype>(field.selStart, text.size()));
@@ -215,13 +251,7 @@ void frmMethodSheet::SetText(Field& field, const QString& text)
     Refresh();
 }
 
-void frmMethodSheet::SetSelection(Field& field, int selStart, int selLength)
-{
-    field.selStart = selStart;
-    field.selLength = selLength;
-}
-
-int frmMethodSheet::Field_KeyPress(const Field& field, int key) const
+int frmMethodSheet::Field_KeyPress(const TextField& field, int key) const
 {
     return NumericKeyFilter(key, field.text, field.selStart, field.selLength);
 }

@@ -15,9 +15,10 @@
 //   lblSheetMsg      `message`: the main window's message when it has no result
 //   cmdCopy          puts CopyText() on the clipboard
 //   cmdPrint, cmdSavePdf   cmdPrint_Click, cmdSavePdf_Click; usable while PrintEnabled()
-// Events: keys typed into txtViscosity or txtKappa go to Type, edits as a whole to UserEdit,
-// the caret to SetSelection; after every refresh of the main window call Refresh. Then show
-// every member again. Nothing here needs a widget, a clock or a printer.
+// It is a WindowModel (form/WindowModel.h): the binder sends keys typed into txtViscosity or
+// txtKappa to Type, edits as a whole to UserEdit, the caret to SetSelection and the buttons to
+// their handlers, and shows the controls again; after every refresh of the main window call
+// Refresh. Nothing here needs a widget, a clock or a printer.
 //
 // Files: frmMethodSheet.cpp the panes, frmMethodSheet_Window.cpp typing, printing and where
 // the window goes, frmMethodSheet_Design.cpp its design.
@@ -25,6 +26,7 @@
 #include "core/CalculatorState.h"
 #include "form/Design.h"
 #include "form/MethodComparison.h"
+#include "form/WindowModel.h"
 #include "report/ReportPage.h"
 
 #include <QPoint>
@@ -44,7 +46,7 @@ constexpr int SheetFieldLength = 9;
 // headings, the message in their place, and the buttons.
 const FormDesign& frmMethodSheetDesign();
 
-class frmMethodSheet {
+class frmMethodSheet : public WindowModel {
 public:
     explicit frmMethodSheet(const CalculatorState& main);
 
@@ -55,37 +57,42 @@ public:
     static inline const QString MethodHeading = QStringLiteral("How the result was obtained");
     static inline const QString StandardHeading = QStringLiteral("The same case by ISO 5167-2:2003");
 
-    // A numeric entry field of the sheet: its text and the caret or selection in it.
-    struct Field {
-        QString text;
-        int selStart = 0;
-        int selLength = 0;
-    };
-    // Empty: the default of the flow type (viscosity) or 1.3 (κ).
-    Field txtViscosity, txtKappa;
+    // The sheet's numeric entry fields (typing limit SheetFieldLength). Empty: the default of
+    // the flow type (viscosity) or 1.3 (κ).
+    TextField txtViscosity{ControlId::None}, txtKappa{ControlId::None};
     const QString lblViscosity = QStringLiteral("Viscosity");
     const QString lblViscosityUnit = QStringLiteral("mPa·s");
     const QString lblKappa = QStringLiteral("Isentropic exponent");
 
+    // The controls that change: the panes and their headings, shown only with a result; the
+    // message in their place; the print buttons.
+    TextPane txtMethod{ControlId::None}, txtStandard{ControlId::None};
+    Label lblMethod{ControlId::None}, lblStandard{ControlId::None}, lblSheetMsg{ControlId::None};
+    Button cmdPrint{ControlId::None}, cmdSavePdf{ControlId::None};
+
     // What the sheet shows, as the last Refresh or SetText left it.
-    QString message;        // the main window's message when it has no result, else ""
-    QStringList method;     // left pane: the calculator's method step by step
-    QStringList standard;   // right pane: the standard's answer for the same case
+    QString& message = lblSheetMsg.caption;     // the main window's message when it has no result, else ""
+    QStringList& method = txtMethod.lines;      // left pane: the calculator's method step by step
+    QStringList& standard = txtStandard.lines;  // right pane: the standard's answer for the same case
+
+    // --- the window as the binder sees it
+    const FormDesign& Form() const override { return frmMethodSheetDesign(); }
+    Control* Find(std::string_view name) override;
+    // cmdCopy, cmdPrint, cmdSavePdf; the focus coming into a field selects its text.
+    const HandlerTable& Handlers() override { return handlers_; }
 
     // Reads the main window again and rebuilds the panes.
     void Refresh();
     // The user's edit of a field; rebuilds the panes.
-    void SetText(Field& field, const QString& text);
-    void SetSelection(Field& field, int selStart, int selLength);
+    void SetText(TextField& field, const QString& text);
     // The main window's key filter for numeric fields: the key to insert, or 0 to drop it.
-    int Field_KeyPress(const Field& field, int key) const;
-    // The user types `keys` into a field: each key passes the key filter and the typing limit,
-    // replaces the selection (Backspace "\b" and Delete U+007F remove it or the character
-    // beside the caret); then the panes are rebuilt (form/frmMethodSheet_Window.cpp).
-    void Type(Field& field, QStringView keys);
-    // The user's edit of a field as a whole (paste, drop, undo): cut at the typing limit, the
-    // caret at `caret` (clamped); then the panes are rebuilt.
-    void UserEdit(Field& field, const QString& text, int caret);
+    int Field_KeyPress(const TextField& field, int key) const;
+    // The user types `keys` into a field by the shared typing rule (TypeInto) with the main
+    // window's key filter; then the panes are rebuilt (form/frmMethodSheet_Window.cpp).
+    void Type(TextField& field, QStringView keys) override;
+    // The user's edit of a field as a whole (paste, drop, undo) by the shared rule (EditWhole);
+    // then the panes are rebuilt.
+    void UserEdit(TextField& field, const QString& text, int caret) override;
 
     // Print and Save as PDF... are usable while the main window can print its report.
     bool PrintEnabled() const;
@@ -104,10 +111,12 @@ public:
 
 private:
     ComparisonOptions Options() const;
+    void Start();
 
     const CalculatorState& main_;
     frmBorewise* printer_ = nullptr;
     Comparison comparison_;
+    HandlerTable handlers_;
 };
 
 }  // namespace borewise

@@ -7,21 +7,15 @@
 
 namespace borewise {
 
-void frmMethodSheet::Type(Field& field, QStringView keys)
+void frmMethodSheet::Type(TextField& field, QStringView keys)
 {
-    for (QChar ch : keys) {
-        const int key = ch == QChar(KeyDelete) ? KeyDelete : Field_KeyPress(field, ch.unicode());
-        if (key != KeyDropped)
-            ApplyTypedKey(key, field.text, field.selStart, field.selLength, SheetFieldLength);
-    }
+    WindowModel::Type(field, keys);  // the main window's key filter
     Refresh();
 }
 
-void frmMethodSheet::UserEdit(Field& field, const QString& text, int caret)
+void frmMethodSheet::UserEdit(TextField& field, const QString& text, int caret)
 {
-    field.text = text.left(SheetFieldLength);
-    field.selStart = caret < 0 ? int(field.text.size()) : std::clamp(caret, 0, int(field.text.size()));
-    field.selLength = 0;
+    WindowModel::UserEdit(field, text, caret);
     Refresh();
 }
 

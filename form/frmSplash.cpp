@@ -6,6 +6,8 @@
 
 namespace borewise {
 
+const FormDesign& frmSplash::Form() const { return SplashDesign(); }
+
 bool SplashWaitOver(int startSecond, int second)
 {
     return ((second - startSecond) % 60 + 60) % 60 >= 3;

@@ -8,6 +8,7 @@
 
 #include "core/CalculatorState.h"
 #include "core/Platform.h"
+#include "form/WindowModel.h"
 
 #include <QStringList>
 
@@ -23,10 +24,15 @@ bool SplashWaitOver(int startSecond, int second);
 // user is told where the pictures belong.
 QString ChooseAppPath(const QString& programFolder, const QStringList& dataFolders);
 
-class frmSplash {
+class frmSplash : public WindowModel {
 public:
     // `state` holds the calculator's shared variables, AppPath among them.
     frmSplash(CalculatorState& state, Platform& platform) : state_(state), platform_(platform) {}
+
+    // --- the window as the binder sees it: nothing on it changes or answers the user
+    const FormDesign& Form() const override;
+    Control* Find(std::string_view) override { return nullptr; }
+    const HandlerTable& Handlers() override { return handlers_; }
 
     // Sets AppPath from the program's folder, or the data folders when the pictures are not there.
     void Form_Load(const QString& programFolder, const QStringList& dataFolders);
@@ -42,6 +48,7 @@ public:
 
 private:
     CalculatorState& state_;
+    HandlerTable handlers_;
     Platform& platform_;
     bool activated_ = false;
     bool waiting_ = false;

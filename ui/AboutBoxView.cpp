@@ -1,11 +1,6 @@
 #include "ui/AboutBoxView.h"
 
 #include "core/Platform.h"
-#include "form/DialogLayout.h"
-#include "ui/WindowBuilder.h"
-
-#include <QLabel>
-#include <QPushButton>
 
 namespace borewise::ui {
 
@@ -14,21 +9,14 @@ AboutBoxView::AboutBoxView(AboutBox& form, Platform& platform, QWidget* parent)
                           Qt::WindowCloseButtonHint),
       form_(form)
 {
-    const BuiltWindow built = BuildWindow(*this, AboutBoxDesign());
+    const BuiltWindow built = BuildWindow(*this, form_.Form());
     setModal(true);
-
     form_.Form_Load();
-    for (const AboutLine& line : AboutLines()) {
-        if (auto* label = qobject_cast<QLabel*>(built.Widget(line.label)))
-            label->setText(form_.Caption(label->objectName()));
-    }
-    if (auto* ok = qobject_cast<QPushButton*>(built.Widget("cmdExit"))) {
-        ok->setDefault(true);
-        connect(ok, &QPushButton::clicked, this, [this] {
-            form_.cmdExit_Click();
+    binding_ = Bind(built, form_);
+    binding_->afterAction = [this] {
+        if (!form_.Loaded())
             accept();
-        });
-    }
+    };
 
     const QSize screen = platform.ScreenSize();
     move((screen.width() - width()) / 2, (screen.height() - height()) / 2);

@@ -3,8 +3,11 @@
 // maximise buttons, showing the model's text lines. "OK", the close box and Escape unload it.
 
 #include "form/AboutBox.h"
+#include "ui/Bind.h"
 
 #include <QDialog>
+
+#include <memory>
 
 namespace borewise {
 class Platform;
@@ -26,6 +29,7 @@ protected:
 
 private:
     AboutBox& form_;
+    std::unique_ptr<Binding> binding_;
 };
 
 }  // namespace borewise::ui

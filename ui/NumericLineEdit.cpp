@@ -11,7 +11,7 @@
 
 namespace borewise::ui {
 
-NumericLineEdit::NumericLineEdit(QWidget* parent) : QLineEdit(parent)
+NumericLineEdit::NumericLineEdit(QWidget* parent) : FieldLineEdit(parent)
 {
     // Edits QLineEdit makes itself (paste, drop, cut); the model's texts come through ShowText,
     // with the signals blocked.
@@ -132,7 +132,13 @@ void NumericLineEdit::inputMethodEvent(QInputMethodEvent* event)
     QLineEdit::inputMethodEvent(event);
 }
 
-void NumericLineEdit::focusInEvent(QFocusEvent* event)
+void FieldLineEdit::keyPressEvent(QKeyEvent* event)
+{
+    QLineEdit::keyPressEvent(event);
+    emit selectionMoved();
+}
+
+void FieldLineEdit::focusInEvent(QFocusEvent* event)
 {
     QLineEdit::focusInEvent(event);
     // A mouse press that brings the focus places its caret after this; the whole text is
@@ -147,14 +153,14 @@ void NumericLineEdit::focusInEvent(QFocusEvent* event)
     });
 }
 
-void NumericLineEdit::mousePressEvent(QMouseEvent* event)
+void FieldLineEdit::mousePressEvent(QMouseEvent* event)
 {
     QLineEdit::mousePressEvent(event);
     if (!focusPending_)
         emit selectionMoved();
 }
 
-void NumericLineEdit::mouseMoveEvent(QMouseEvent* event)
+void FieldLineEdit::mouseMoveEvent(QMouseEvent* event)
 {
     QLineEdit::mouseMoveEvent(event);
     if (event->buttons() != Qt::NoButton) {
@@ -163,14 +169,14 @@ void NumericLineEdit::mouseMoveEvent(QMouseEvent* event)
     }
 }
 
-void NumericLineEdit::mouseReleaseEvent(QMouseEvent* event)
+void FieldLineEdit::mouseReleaseEvent(QMouseEvent* event)
 {
     QLineEdit::mouseReleaseEvent(event);
     if (!focusPending_)
         emit selectionMoved();
 }
 
-void NumericLineEdit::mouseDoubleClickEvent(QMouseEvent* event)
+void FieldLineEdit::mouseDoubleClickEvent(QMouseEvent* event)
 {
     QLineEdit::mouseDoubleClickEvent(event);
     focusPending_ = false;

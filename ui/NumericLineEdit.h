@@ -15,7 +15,35 @@
 
 namespace borewise::ui {
 
-class NumericLineEdit : public QLineEdit {
+// The line edit of every single-line text field: it reports caret and selection moves, and the
+// focus coming in once a mouse press that brought it has placed its caret, so that the binder
+// then shows the model's selection (the whole text) again. Qt selects all only on Tab focus,
+// and a mouse press undoes a selection made as the focus comes in.
+class FieldLineEdit : public QLineEdit {
+    Q_OBJECT
+public:
+    explicit FieldLineEdit(QWidget* parent = nullptr) : QLineEdit(parent) { }
+
+signals:
+    // The user moved the caret or changed the selection.
+    void selectionMoved();
+    // The focus came in: the model's selection is to be shown again, after the mouse press
+    // that brought the focus has placed its caret.
+    void focusSettled();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+
+private:
+    bool focusPending_ = false;
+};
+
+class NumericLineEdit : public FieldLineEdit {
     Q_OBJECT
 public:
     explicit NumericLineEdit(QWidget* parent = nullptr);
@@ -33,27 +61,16 @@ public:
 signals:
     // Characters for the model's Type: printable keys, "\b" for Backspace, U+007F for Delete.
     void typed(const QString& keys);
-    // The user moved the caret or changed the selection.
-    void selectionMoved();
-    // The focus came in: the model's selection (the whole text) is to be shown again, after
-    // the mouse press that brought the focus has placed its caret.
-    void focusSettled();
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void inputMethodEvent(QInputMethodEvent* event) override;
-    void focusInEvent(QFocusEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
-    void mouseDoubleClickEvent(QMouseEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
     void Remember(const QString& now);
     void Replay(QStringList& from, QStringList& to);
 
-    bool focusPending_ = false;
     QString shown_;          // the text as last remembered
     QStringList undo_, redo_;
     bool replaying_ = false;

@@ -83,7 +83,7 @@ QWidget* CreateTextField(const ControlDesign& d, QWidget* parent)
     }
     if (d.numeric)
         return new NumericLineEdit(parent);
-    auto* edit = new QLineEdit(parent);
+    auto* edit = new FieldLineEdit(parent);
     if (d.maxLength > 0)
         edit->setMaxLength(d.maxLength);
     return edit;
@@ -94,7 +94,7 @@ QWidget* CreateLabel(const FormDesign& window, const ControlDesign& d, QWidget* 
     auto* label = new QLabel(d.caption, parent);
     label->setTextFormat(Qt::PlainText);
     const Qt::Alignment across = d.align == Align::Right ? Qt::AlignRight : Qt::AlignLeft;
-    if (window.wrapLabels) {
+    if (window.wrapLabels || d.multiLine) {
         label->setWordWrap(true);
         label->setAlignment(across | Qt::AlignTop);
         label->setIndent(0);
@@ -124,7 +124,7 @@ QWidget* CreateButton(const ControlDesign& d, QWidget* parent)
     // In a dialog every push button answers Enter unless told otherwise, before the first
     // showing; a window that wants a default button says so.
     button->setAutoDefault(false);
-    button->setDefault(false);
+    button->setDefault(d.defaultButton);
     return button;
 }
 
@@ -181,8 +181,6 @@ void Place(const FormDesign& window, const ControlDesign& d, QWidget* w)
     w->setFont(DesignFont(d.fontFamily, d.fontSize, d.bold || window.bold, d.italic));
     if (!d.toolTip.isEmpty())
         w->setToolTip(d.toolTip);
-    if (!d.accessibleName.isEmpty())
-        w->setAccessibleName(d.accessibleName);
     if (d.tabIndex < 0 && TakesFocus(d.kind))
         w->setFocusPolicy(Qt::NoFocus);
 }
@@ -282,19 +280,15 @@ BuiltWindow BuildWindow(QWidget& window, const FormDesign& design)
         Place(design, d, w);
         built.widgets[i] = w;
     }
+    // A label's access key gives the focus to its buddy.
+    for (std::size_t i = 0; i < design.controls.size(); ++i) {
+        if (const char* buddy = design.controls[i].buddy) {
+            if (auto* label = qobject_cast<QLabel*>(built.widgets[i]))
+                label->setBuddy(built.Widget(buddy));
+        }
+    }
     SetTabOrder(built);
     return built;
-}
-
-void OnClicks(const BuiltWindow& built, QObject* context, const std::function<void(const ControlDesign&)>& clicked)
-{
-    for (std::size_t i = 0; i < built.widgets.size(); ++i) {
-        const ControlDesign* d = &built.design->controls[i];
-        if (auto* button = qobject_cast<QPushButton*>(built.widgets[i]))
-            QObject::connect(button, &QPushButton::clicked, context, [clicked, d] { clicked(*d); });
-        else if (QAction* action = built.actions[i]; action && !action->menu())
-            QObject::connect(action, &QAction::triggered, context, [clicked, d] { clicked(*d); });
-    }
 }
 
 QColor ToQColor(Colour colour, QPalette::ColorRole faceRole)

@@ -2,7 +2,7 @@
 // Builds the widgets of any window from its design (form/Design.h): every control at its design
 // position, in its design font, with the design's tab order and background. One widget per
 // control (objectName = the control's name); menus become the menu bar of a main window. What
-// the widgets do is bound afterwards by each window.
+// the widgets do is bound afterwards to the window's model by the binder (ui/Bind.h).
 
 #include "core/CalculatorState.h"
 #include "form/Design.h"
@@ -38,10 +38,6 @@ struct BuiltWindow {
 // Creates the controls of `design` on `window` (fixed client size, title, background, font) and
 // sets their tab order. Pictures start empty; ShowPicture fills them.
 BuiltWindow BuildWindow(QWidget& window, const FormDesign& design);
-
-// Runs `clicked` with a control's design when the user clicks one of the window's buttons or
-// chooses one of its menu items.
-void OnClicks(const BuiltWindow& built, QObject* context, const std::function<void(const ControlDesign&)>& clicked);
 
 // A design colour. Window and Face are the system's colours: Window that of editable fields,
 // Face that of `faceRole` (the window, a button).

@@ -25,26 +25,31 @@ frmBorewiseView::frmBorewiseView(frmBorewise& form) : form_(form)
 {
     const BuiltWindow built = BuildWindow(*this, frmBorewiseDesign());
     for (std::size_t i = 0; i < built.widgets.size(); ++i) {
-        const ControlDesign& d = built.design->controls[i];
-        Entry& e = entries_[std::size_t(d.id)];
-        e.design = &d;
-        e.widget = built.widgets[i];
-        e.action = built.actions[i];
-        if (const QString name = AccessibleName(d.id); e.widget && !name.isEmpty())
-            e.widget->setAccessibleName(name);
+        const ControlId id = built.design->controls[i].id;
+        widgets_[std::size_t(id)] = built.widgets[i];
+        actions_[std::size_t(id)] = built.actions[i];
     }
     if (auto* image = qobject_cast<QLabel*>(Widget(ControlId::imgTarvellLogo))) {
         image->setScaledContents(true);
         image->hide();  // holds the logo for the report; not shown on the window
     }
     CreateRecentCases();
-    WireEvents(built);
     form_.openMethodSheet = [this] { OpenMethodSheet(); };
     AddCopyResult();
     // Fixed border: the client area as designed plus the menu bar.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
-    Refresh();
+    binding_ = Bind(built, form_);
+    binding_->refreshed = [this] {
+        ShowCaseTitle();
+        if (sheet_ && sheet_->isVisible())
+            sheet_->Follow();
+    };
+    ShowCaseTitle();
 }
+
+void frmBorewiseView::Refresh() { binding_->Refresh(); }
+
+void frmBorewiseView::Run(const std::function<void()>& action) { binding_->Run(action); }
 
 void frmBorewiseView::AddCopyResult()
 {
@@ -65,17 +70,17 @@ void frmBorewiseView::AddCopyResult()
 
 QWidget* frmBorewiseView::Widget(ControlId id) const
 {
-    return std::size_t(id) < Count ? entries_[std::size_t(id)].widget : nullptr;
+    return std::size_t(id) < Count ? widgets_[std::size_t(id)] : nullptr;
 }
 
 QAction* frmBorewiseView::Action(ControlId id) const
 {
-    return std::size_t(id) < Count ? entries_[std::size_t(id)].action : nullptr;
+    return std::size_t(id) < Count ? actions_[std::size_t(id)] : nullptr;
 }
 
 frmBorewiseView::~frmBorewiseView()
 {
-    disconnect(focusWatch_);
+    binding_.reset();
     form_.openMethodSheet = nullptr;
 }
 
@@ -152,7 +157,7 @@ void frmBorewiseView::closeEvent(QCloseEvent* event)
 void frmBorewiseView::changeEvent(QEvent* event)
 {
     QMainWindow::changeEvent(event);
-    if (event->type() == QEvent::ActivationChange && isActiveWindow() && !busy_)
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && !(binding_ && binding_->Busy()))
         Activate();
 }
 

@@ -1,14 +1,13 @@
 #pragma once
 // The calculator window on screen. It builds its widgets from the design table (one per
-// control, objectName = the control's name), feeds every user action to the window model's
-// entry point and then shows the model again; it decides nothing itself.
-//
-// Files: frmBorewiseView.cpp builds the widgets and runs start-up, frmBorewiseView_Refresh.cpp
-// writes the model into the widgets, frmBorewiseView_Events.cpp is the one place that listens to
-// the widgets.
+// control, objectName = the control's name) and binds them to the window model (ui/Bind.h),
+// which feeds every user action to the model's entry point and then shows the model again; it
+// decides nothing itself. What the binder cannot know lives here: start-up, the logo, the
+// Recent Cases list, the copy key, the case title and the method sheet beside the window.
 
 #include "core/CalculatorState.h"
 #include "form/Layout.h"
+#include "ui/Bind.h"
 #include "ui/WindowBuilder.h"
 
 #include <QImage>
@@ -54,7 +53,7 @@ public:
     const QImage& Logo() const { return logo_; }
 
     // Writes the model's state into every widget that differs, with the widgets' signals
-    // blocked (frmBorewiseView_Refresh.cpp); an open method sheet follows.
+    // blocked (ui/Bind.h); an open method sheet follows.
     void Refresh();
 
     // Tools > Method Sheet...: shows the method sheet to the right of the window, made the
@@ -67,47 +66,24 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
-    struct Entry {
-        const ControlDesign* design = nullptr;
-        QWidget* widget = nullptr;
-        QAction* action = nullptr;
-        // What the widget was last brought in step with, so that a stale model selection is
-        // not written over the user's.
-        int shownSelStart = -1, shownSelLength = -1;
-    };
-
-    void WireEvents(const BuiltWindow& built);
     void CreateRecentCases();
     // The window title names the open case file, with the modified marker.
     void ShowCaseTitle();
     // Ctrl+Shift+C: the mode's result, beta and bore onto the clipboard as one line.
     void AddCopyResult();
-
-    // Runs a model entry point for a user action, then refreshes; ignored while another runs
-    // (a modal box opened by a handler lets focus changes through).
+    // Runs a model entry point for a user action, then refreshes (Binding::Run).
     void Run(const std::function<void()>& action);
-    void FocusChanged(QWidget* now);
-    void SyncFocusFromWidgets();
-    ControlId ControlOf(QWidget* widget) const;
-
-    void RefreshControl(Entry& e);
-    void RefreshLabel(QWidget* w, const Label& l, ControlId id);
-    void RefreshSelection(Entry& e, bool force);
-    void AnnounceMessage(const QString& text);
 
     static constexpr std::size_t Count = std::size_t(ControlId::End);
 
     frmBorewise& form_;
-    std::array<Entry, Count> entries_{};
+    std::array<QWidget*, Count> widgets_{};
+    std::array<QAction*, Count> actions_{};
     QImage logo_;
-    bool busy_ = false;
-    bool refreshing_ = false;
-    QString announced_;
-    // The application's focus changes, followed only while the window is whole: its widgets
-    // hand the focus on while they are destroyed.
-    QMetaObject::Connection focusWatch_;
     std::unique_ptr<frmMethodSheet> sheetModel_;
     std::unique_ptr<frmMethodSheetView> sheet_;
+    // Last, so that it goes first: before the widgets and the method sheet it refreshes.
+    std::unique_ptr<Binding> binding_;
 };
 
 }  // namespace borewise::ui

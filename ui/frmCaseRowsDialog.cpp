@@ -4,8 +4,6 @@
 
 #include <QHeaderView>
 #include <QItemSelectionModel>
-#include <QLabel>
-#include <QPushButton>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -49,12 +47,7 @@ frmCaseRowsDialog::frmCaseRowsDialog(const cases::CaseBook& book, const QString&
     : QDialog(parent), model_(book)
 {
     rows_.Form_Load(book.size(), fileName);
-    const BuiltWindow built = BuildWindow(*this, frmCaseRowsDesign());
-    setWindowTitle(rows_.caption);
-    if (auto* prompt = qobject_cast<QLabel*>(built.Widget("lblPrompt")))
-        prompt->setText(rows_.prompt);
-    if (auto* open = qobject_cast<QPushButton*>(built.Widget("cmdOpen")))
-        open->setDefault(true);
+    const BuiltWindow built = BuildWindow(*this, rows_.Form());
 
     // The list the builder cannot know fills its frame.
     QWidget* frame = built.Widget("fraRows");
@@ -83,10 +76,8 @@ frmCaseRowsDialog::frmCaseRowsDialog(const cases::CaseBook& book, const QString&
         rows_.grdRows_DblClick(index.row());
         CloseIfUnloaded();
     });
-    OnClicks(built, this, [this](const ControlDesign& d) {
-        rows_.Click(QString::fromLatin1(d.name));
-        CloseIfUnloaded();
-    });
+    binding_ = Bind(built, rows_);
+    binding_->afterAction = [this] { CloseIfUnloaded(); };
 }
 
 void frmCaseRowsDialog::CloseIfUnloaded()

@@ -5,9 +5,12 @@
 
 #include "cases/CaseDocument.h"
 #include "form/frmCaseRows.h"
+#include "ui/Bind.h"
 
 #include <QAbstractTableModel>
 #include <QDialog>
+
+#include <memory>
 
 class QTableView;
 
@@ -46,6 +49,7 @@ private:
     frmCaseRows rows_;
     CaseRowsModel model_;
     QTableView* grdRows_ = nullptr;
+    std::unique_ptr<Binding> binding_;
 };
 
 }  // namespace borewise::ui

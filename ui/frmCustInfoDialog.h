@@ -1,13 +1,15 @@
 #pragma once
 // The customer dialog on screen, built from its design table and bound to its model
-// (form/frmCustInfo.h): user actions go to the model's handlers, and the widgets then show the
-// model again. No button answers Enter; Escape closes the dialog like its close box.
+// (form/frmCustInfo.h) with the one binder: user actions go to the model's handlers, and the
+// widgets then show the model again. No button answers Enter; Escape closes the dialog like its
+// close box.
 
 #include "form/frmCustInfo.h"
+#include "ui/Bind.h"
 
 #include <QDialog>
 
-#include <map>
+#include <memory>
 
 class QLineEdit;
 
@@ -25,15 +27,12 @@ public:
     void reject() override;
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
 private:
-    // Writes the model's texts into the fields.
-    void Show();
-
     frmCustInfo& model_;
-    std::map<QLineEdit*, TextField*> fields_;
+    BuiltWindow built_;
+    std::unique_ptr<Binding> binding_;
 };
 
 }  // namespace borewise::ui

@@ -1,6 +1,5 @@
 #include "ui/frmSplashView.h"
 
-#include "form/DialogLayout.h"
 #include "form/Pictures.h"
 #include "ui/WindowBuilder.h"
 
@@ -12,7 +11,7 @@ namespace borewise::ui {
 frmSplashView::frmSplashView(frmSplash& form, Platform& platform, PictureNotices& notices)
     : QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint), form_(form), platform_(platform), notices_(notices)
 {
-    BuildWindow(*this, SplashDesign());
+    binding_ = Bind(BuildWindow(*this, form_.Form()), form_);
     // The name for window lists and tools; the window itself has no title bar.
     setWindowTitle(QStringLiteral("Borewise"));
     const QSize screen = platform_.ScreenSize();

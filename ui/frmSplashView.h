@@ -7,9 +7,12 @@
 // main window.
 
 #include "form/frmSplash.h"
+#include "ui/Bind.h"
 
 #include <QTimer>
 #include <QWidget>
+
+#include <memory>
 
 namespace borewise {
 class PictureNotices;
@@ -43,6 +46,7 @@ private:
     PictureNotices& notices_;
     QTimer clock_;
     bool exposed_ = false;
+    std::unique_ptr<Binding> binding_;
 };
 
 }  // namespace borewise::ui

@@ -55,7 +55,7 @@ QRect Painted(QWidget* w)
 
 QString NameOf(const QWidget* w) { return w->objectName(); }
 
-const ControlDesign* DesignOf(const QWidget* w) { return Design(ControlId(w->property("borewiseControl").toInt())); }
+const ControlDesign* DesignOf(const QWidget* w) { return FindControl(frmBorewiseDesign(), w->objectName()); }
 
 // A cover laid over its neighbours on purpose, or a control lying on a background panel.
 bool MayCover(const ShownWindow& w, const QWidget* top, const QWidget* under)

@@ -1,8 +1,9 @@
 // The builder on a small window of its own, as a new window uses it: containers and their
 // controls, the widget of each kind, the tab order by tab index whatever the design order,
 // menus by their parent's name, a window background and the frames on it, and the clicks of
-// buttons and menu items reported with their design.
+// buttons and menu items bound (ui/Bind.h) to the handlers of their names.
 
+#include "ui/Bind.h"
 #include "ui/DialogFont.h"
 #include "ui/FrameBox.h"
 #include "ui/NumericLineEdit.h"
@@ -132,8 +133,19 @@ void TestWindowBuilder::menusAndClicks()
     QCOMPARE(bar[0]->menu()->actions(), QList<QAction*>{built.actions[3]});
     QCOMPARE(built.actions[3]->shortcut(), QKeySequence(u"Ctrl+M"_s));
 
+    // A model that keeps no state and answers the clicks of the menu items and the button.
+    struct Clicks : WindowModel {
+        const FormDesign* design;
+        HandlerTable table;
+        const FormDesign& Form() const override { return *design; }
+        Control* Find(std::string_view) override { return nullptr; }
+        const HandlerTable& Handlers() override { return table; }
+    } model;
+    model.design = &design;
     QStringList clicked;
-    OnClicks(built, &window, [&clicked](const ControlDesign& d) { clicked << QString::fromLatin1(d.name); });
+    for (const char* name : {"mnuSheet", "mnuGuide", "cmdCopy"})
+        model.table.push_back({name, Event::Click, [&clicked, name] { clicked << QString::fromLatin1(name); }});
+    const std::unique_ptr<Binding> binding = Bind(built, model);
     built.actions[3]->trigger();
     built.actions[2]->trigger();
     bar[0]->trigger();  // a menu of the bar is opened, not clicked

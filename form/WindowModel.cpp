@@ -1,0 +1,157 @@
+#include "form/WindowModel.h"
+
+#include "core/Numbers.h"
+
+#include <algorithm>
+
+namespace borewise {
+
+bool RunHandler(const HandlerTable& table, std::string_view control, Event event)
+{
+    for (const Handler& h : table) {
+        if (h.event == event && control == h.control) {
+            h.run();
+            return true;
+        }
+    }
+    return false;
+}
+
+namespace {
+
+// After a write: a handler that rewrote the field (the beta limit empties it) leaves the caret at
+// the end of the new text, as a text field does after its text is set.
+void CaretAfterWrite(TextField& field, const QString& written)
+{
+    if (field.text != written) {
+        field.selStart = int(field.text.size());
+        field.selLength = 0;
+    }
+}
+
+}  // namespace
+
+void TypeInto(TextField& field, QStringView keys, const KeyFilter& filter, const TextWriter& write)
+{
+    if (field.locked)
+        return;
+    for (QChar ch : keys) {
+        const int key = ch == QChar(KeyDelete) ? KeyDelete : filter(field, ch.unicode());
+        if (key == KeyDropped)
+            continue;
+        QString text = field.text;
+        int selStart = field.selStart, selLength = field.selLength;
+        if (!ApplyTypedKey(key, text, selStart, selLength, field.maxLength))
+            continue;
+        field.selStart = selStart;
+        field.selLength = selLength;
+        write(field, text);
+        CaretAfterWrite(field, text);
+    }
+}
+
+void EditWhole(TextField& field, const QString& text, int caret, const TextWriter& write)
+{
+    if (field.locked)
+        return;
+    // The typing limit holds for a pasted or dropped text as for typed keys; what lies beyond
+    // it is left out, and the data checks judge the rest.
+    const QString kept = field.maxLength > 0 ? text.left(field.maxLength) : text;
+    field.selStart = caret < 0 ? int(kept.size()) : std::min(caret, int(kept.size()));
+    field.selLength = 0;
+    write(field, kept);
+    CaretAfterWrite(field, kept);
+}
+
+void SetFieldSelection(TextField& field, int selStart, int selLength)
+{
+    const int size = int(field.text.size());
+    field.selStart = std::clamp(selStart, 0, size);
+    field.selLength = std::clamp(selLength, 0, size - field.selStart);
+}
+
+void SelectAll(TextField& field)
+{
+    field.selStart = 0;
+    field.selLength = int(field.text.size());
+}
+
+void ApplyDesign(Control& c, const ControlDesign& d)
+{
+    c.geometry = d.geometry;
+    switch (d.kind) {
+    case Kind::TextField: {
+        if (d.multiLine)
+            break;  // a TextPane
+        auto& t = static_cast<TextField&>(c);
+        t.maxLength = d.maxLength;
+        t.back = d.back;
+        t.tabStop = d.tabIndex >= 0;
+        break;
+    }
+    case Kind::Option:
+        static_cast<OptionButton&>(c).caption = d.caption;
+        static_cast<OptionButton&>(c).back = d.back;
+        break;
+    case Kind::Frame:
+        static_cast<Frame&>(c).caption = d.caption;
+        static_cast<Frame&>(c).back = d.back;
+        break;
+    case Kind::Label:
+        static_cast<Label&>(c).caption = d.caption;
+        static_cast<Label&>(c).back = d.back;
+        static_cast<Label&>(c).transparent = d.transparent;
+        break;
+    case Kind::Button:
+    case Kind::Menu: static_cast<Button&>(c).caption = d.caption; break;
+    case Kind::EditableCombo: static_cast<ComboBox&>(c).editable = true; break;
+    case Kind::Combo:
+    case Kind::Tab:
+    case Kind::Image: break;
+    }
+}
+
+void WindowModel::StartFromDesign()
+{
+    for (const ControlDesign& d : Form().controls) {
+        if (Control* c = Find(d.name))
+            ApplyDesign(*c, d);
+    }
+}
+
+// --- the shared rules as every model's defaults
+
+void WindowModel::Type(TextField& field, QStringView keys)
+{
+    TypeInto(
+        field, keys, [](const TextField& f, int key) { return NumericKeyFilter(key, f.text, f.selStart, f.selLength); },
+        [](TextField& f, const QString& text) { f.text = text; });
+}
+
+void WindowModel::UserEdit(TextField& field, const QString& text, int caret)
+{
+    EditWhole(field, text, caret, [](TextField& f, const QString& t) { f.text = t; });
+}
+
+void WindowModel::SetSelection(TextField& field, int selStart, int selLength)
+{
+    SetFieldSelection(field, selStart, selLength);
+}
+
+void WindowModel::Select(ComboBox& combo, int row)
+{
+    combo.index = row >= 0 && row < combo.rows.size() ? row : -1;
+    combo.editText = QString();
+}
+
+void WindowModel::EditComboText(ComboBox& combo, const QString& text)
+{
+    if (combo.editable)
+        combo.editText = text == combo.Text() ? QString() : text;
+}
+
+void WindowModel::Select(OptionButton& option) { option.value = true; }
+
+void WindowModel::SetFocus(std::string_view name) { RunHandler(Handlers(), name, Event::GotFocus); }
+
+}  // namespace borewise
