@@ -300,51 +300,83 @@ void SolveDeltaP(Solution& s)
     k.deltaP = x * k.p1;
 }
 
+// Grid points of the bore search, in β: steps of 0.1 up to 0.9, then half the way left to 1
+// each time, down to 1e-9 short of it.
+constexpr double BetaGridStep = 0.1;
+constexpr double BetaGridTop = 0.9;
+constexpr double BetaNearOne = 1e-9;
+// Below the first grid point the search halves β down to this.
+constexpr double BetaSmallest = 1e-6;
+
 void SolveBore(Solution& s)
 {
     Case& k = s.figures;
     const PipeTerms pipe(k.pipe);
     const double re = ReynoldsOf(k.massFlow, k.viscosity, k.pipe);
     const double x = k.compressible ? k.deltaP / k.p1 : 0.0;
-    // C ε β² ÷ √(1 − β⁴) = q_m ÷ (π/4 D² √(2 Δp ρ1)); the left side rises with β from 0 to
-    // infinity.
+    // C ε β² ÷ √(1 − β⁴) = q_m ÷ (π/4 D² √(2 Δp ρ1)). The left side starts at 0 for β = 0; at
+    // a low Reynolds number C leaves any physical value as β nears 1 and the left side may
+    // cross the right one again, so the root taken is the first one from the smallest β up.
     const double t = k.massFlow / (Pi / 4.0 * k.pipe * k.pipe * std::sqrt(2.0 * k.deltaP * k.density));
     const auto f = [&](double b) {
         const BetaTerms terms(pipe, b);
         const double epsilon = k.compressible ? EpsilonAt(ExpansibilityTerm(b), x, k.kappa) : 1.0;
         return terms.C(re) * epsilon * b * b * terms.E() - t;
     };
-    // First guess with C = 0.6 and the ε of β = 0.5: X = β² ÷ √(1 − β⁴) gives
-    // β⁴ = X² ÷ (1 + X²).
-    const double eps0 = k.compressible ? EpsilonAt(ExpansibilityTerm(0.5), x, k.kappa) : 1.0;
-    const double x0 = t / (0.6 * eps0);
-    double lo = std::pow(x0 * x0 / (1.0 + x0 * x0), 0.25);
-    if (!(lo > 0) || !(lo < 1)) {
+    if (!Positive(t) || !Positive(re)) {
         s.failure = Failure::NoBracket;
         return;
     }
-    double hi = lo, flo = f(lo), fhi = flo;
+    double lo = 0, flo = -t;  // f(0) = −t
+    double hi = BetaGridStep, fhi = f(hi);
     s.evaluations = 1;
-    // A small first step, so that a good guess gives a narrow bracket.
-    if (flo < 0) {
-        hi = std::min(lo * 1.01, 1.0 - (1.0 - lo) * 0.5);
-        fhi = f(hi);
+    if (fhi >= 0) {
+        // The root lies below the first grid point: halve β until f falls below 0.
+        while (fhi >= 0 || !std::isfinite(fhi)) {
+            lo = hi * 0.5;
+            if (lo < BetaSmallest) {
+                s.failure = Failure::NoBracket;
+                return;
+            }
+            flo = f(lo);
+            ++s.evaluations;
+            if (!std::isfinite(flo)) {
+                s.failure = Failure::NoBracket;
+                return;
+            }
+            if (flo < 0)
+                break;
+            hi = lo;
+            fhi = flo;
+        }
     } else {
-        lo = hi * 0.99;
-        flo = f(lo);
+        // Up the grid to the first point where f is 0 or above.
+        while (fhi < 0) {
+            lo = hi;
+            flo = fhi;
+            hi = lo < BetaGridTop - 1e-9 ? lo + BetaGridStep : 1.0 - (1.0 - lo) * 0.5;
+            if (1.0 - hi < BetaNearOne) {
+                s.failure = Failure::NoBracket;
+                return;
+            }
+            fhi = f(hi);
+            ++s.evaluations;
+            if (!std::isfinite(fhi)) {
+                s.failure = Failure::NoBracket;
+                return;
+            }
+        }
     }
-    ++s.evaluations;
-    const auto up = [](double& b) {
-        b = 1.0 - (1.0 - b) * 0.5;
-        return b < 1.0;
-    };
-    const auto down = [](double& b) {
-        b *= 0.5;
-        return b > 0;
-    };
     double b;
-    if (BracketAndFind(f, lo, hi, flo, fhi, up, down, s, b))
-        k.bore = b * k.pipe;
+    if (!FindRoot(f, lo, hi, flo, fhi, s.evaluations, b)) {
+        s.failure = Failure::NotConverged;
+        return;
+    }
+    if (!(b >= lo && b <= hi) || !(b > 0)) {
+        s.failure = Failure::OutsideBracket;
+        return;
+    }
+    k.bore = b * k.pipe;
 }
 
 // The figures the unknown needs are positive and finite, and a known bore lies inside the pipe.
@@ -396,6 +428,11 @@ QString FailureText(Failure failure)
         return QStringLiteral("No differential pressure below the upstream pressure carries this flow.");
     case Failure::NoBracket: return QStringLiteral("The flow equation has no solution for these figures.");
     case Failure::NotConverged: return QStringLiteral("The solution could not be narrowed down.");
+    case Failure::OutsideBracket: return QStringLiteral("The solution found lies outside the range searched.");
+    case Failure::CoefficientRange:
+        return QStringLiteral("The discharge coefficient at the solution is not between 0 and 1.");
+    case Failure::ReynoldsRange:
+        return QStringLiteral("The Reynolds number is beyond any number (the viscosity is too small).");
     }
     return {};
 }
@@ -446,6 +483,65 @@ double MassFlowOf(const Case& k, double c, double epsilon)
     return c / std::sqrt(1.0 - b4) * epsilon * Pi / 4.0 * k.bore * k.bore * std::sqrt(2.0 * k.deltaP * k.density);
 }
 
+double PressureLoss(double beta, double c, double deltaP)
+{
+    const double b2 = beta * beta;
+    const double root = std::sqrt(1.0 - b2 * b2 * (1.0 - c * c));
+    return (root - c * b2) / (root + c * b2) * deltaP;
+}
+
+const char* MaterialName(Material material)
+{
+    switch (material) {
+    case Material::None: return "none";
+    case Material::CarbonSteel: return "carbon steel";
+    case Material::Stainless304: return "304 stainless";
+    case Material::Stainless316: return "316 stainless";
+    case Material::Monel400: return "monel 400";
+    }
+    return "none";
+}
+
+std::optional<Material> MaterialNamed(QStringView name)
+{
+    const QStringView word = name.trimmed();
+    for (int i = 0; i < MaterialCount; ++i) {
+        const auto m = Material(i);
+        if (word.compare(QLatin1StringView(MaterialName(m)), Qt::CaseInsensitive) == 0)
+            return m;
+    }
+    return std::nullopt;
+}
+
+double ExpansionCoefficient(Material material)
+{
+    switch (material) {
+    case Material::None: return 0;
+    case Material::CarbonSteel: return 11.16e-6;
+    case Material::Stainless304:
+    case Material::Stainless316: return 16.65e-6;
+    case Material::Monel400: return 14.31e-6;
+    }
+    return 0;
+}
+
+double AtTemperature(double length20, Material material, double celsius)
+{
+    return length20 * (1.0 + ExpansionCoefficient(material) * (celsius - ReferenceCelsius));
+}
+
+std::optional<double> FlowUncertainty(const Solution& s, const InstrumentUncertainties& u)
+{
+    if (!s.solved() || !s.cUncertainty)
+        return std::nullopt;
+    const double b4 = s.beta * s.beta * s.beta * s.beta;
+    const double pipe = 2.0 * b4 / (1.0 - b4) * u.pipe;
+    const double bore = 2.0 / (1.0 - b4) * u.bore;
+    const double c = *s.cUncertainty, e = s.epsilonUncertainty;
+    return std::sqrt(c * c + e * e + pipe * pipe + bore * bore + 0.25 * u.deltaP * u.deltaP
+                     + 0.25 * u.density * u.density);
+}
+
 std::optional<double> DischargeUncertainty(double beta, double pipe, double reynolds)
 {
     double u;
@@ -487,6 +583,19 @@ Solution Solve(const Case& input, Unknown unknown)
     s.reynolds = ReynoldsOf(k.massFlow, k.viscosity, k.pipe);
     s.c = DischargeCoefficient(s.beta, s.reynolds, k.pipe);
     s.epsilon = k.compressible ? Expansibility(s.beta, k.deltaP, k.p1, k.kappa) : 1.0;
+    // A root outside C's physical range, or at a Reynolds number no double holds, is no
+    // solution: the unknown goes back to the input's figure with the reason.
+    const Failure range = !Positive(s.reynolds)   ? Failure::ReynoldsRange
+                          : !(s.c > 0 && s.c < 1) ? Failure::CoefficientRange
+                          : !(s.epsilon > 0 && s.epsilon <= 1) || !(s.beta > 0 && s.beta < 1) ? Failure::OutsideBracket
+                                                                                              : Failure::None;
+    if (range != Failure::None) {
+        Solution failed;
+        failed.figures = input;
+        failed.failure = range;
+        failed.evaluations = s.evaluations;
+        return failed;
+    }
     s.cUncertainty = DischargeUncertainty(s.beta, k.pipe, s.reynolds);
     s.epsilonUncertainty = k.compressible ? 3.5 * k.deltaP / (k.kappa * k.p1) : 0.0;
     FillLimits(s);

@@ -7,7 +7,10 @@
 // uncertainties the standard gives for C and ε.
 //
 // Every solve brackets its unknown, then narrows the bracket to 1e-12 of the value; a case
-// without a solution says why (Failure) and carries no figure for the unknown.
+// without a solution says why (Failure) and carries no figure for the unknown. A root whose C
+// is not between 0 and 1, or whose Re_D is not a finite number, is no solution: the equation
+// has such roots where C leaves its range of validity far behind (the bore at a Reynolds
+// number of a few hundred or less, a viscosity of 10^30), and none of them is a plate.
 
 #include <QString>
 
@@ -42,6 +45,9 @@ enum class Failure : std::uint8_t {
     FlowTooHigh,       // no Δp below p1 carries the flow: ε√Δp has a largest value
     NoBracket,         // the equation changes sign nowhere in the range searched
     NotConverged,      // the bracket did not narrow to 1e-12 within the evaluation limit
+    OutsideBracket,    // the root found lies outside the bracket it was searched in
+    CoefficientRange,  // C at the root is not between 0 and 1
+    ReynoldsRange,     // Re_D is not a finite number above 0 (a viscosity too small for one)
 };
 
 // A plain sentence for the failure ("" for None).
@@ -103,5 +109,32 @@ std::optional<double> DischargeUncertainty(double beta, double pipe, double reyn
 
 // Solves the case for the unknown; the other figures are taken as they are.
 Solution Solve(const Case& input, Unknown unknown);
+
+// The permanent pressure loss Δϖ (Pa) across the plate at β, C and Δp (Pa):
+//     Δϖ = (√(1 − β⁴(1 − C²)) − Cβ²) ÷ (√(1 − β⁴(1 − C²)) + Cβ²) · Δp
+double PressureLoss(double beta, double c, double deltaP);
+
+// Plate and pipe materials for the thermal expansion of the bore and the pipe.
+enum class Material : std::uint8_t { None, CarbonSteel, Stainless304, Stainless316, Monel400 };
+constexpr int MaterialCount = 5;
+// The material's name as the batch tool reads and writes it ("none", "carbon steel",
+// "304 stainless", "316 stainless", "monel 400"), and as the sheet lists it.
+const char* MaterialName(Material material);
+// The material named (case and surrounding spaces aside), none for another word.
+std::optional<Material> MaterialNamed(QStringView name);
+// The linear expansion coefficient, per °C (0 for None).
+double ExpansionCoefficient(Material material);
+// A diameter measured at 20 °C, at the metal temperature t (°C): d20 (1 + λ (t − 20 °C)).
+double AtTemperature(double length20, Material material, double celsius);
+constexpr double ReferenceCelsius = 20.0;
+
+// The relative standard uncertainties of the instruments, in % at 95 %: Δp, ρ1, D and d.
+struct InstrumentUncertainties {
+    double deltaP = 0, density = 0, pipe = 0, bore = 0;
+};
+// The relative uncertainty of the mass flow of a solution in % at 95 %:
+//   √((δC/C)² + (δε/ε)² + (2β⁴/(1−β⁴))²(δD/D)² + (2/(1−β⁴))²(δd/d)² + ¼(δΔp/Δp)² + ¼(δρ/ρ)²),
+// none where the standard gives no uncertainty of C or the case has no solution.
+std::optional<double> FlowUncertainty(const Solution& solution, const InstrumentUncertainties& instruments);
 
 }  // namespace borewise::standard

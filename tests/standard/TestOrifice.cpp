@@ -2,8 +2,10 @@
 // same equations (tests/standard/reference.py), the cases without a solution, the limits of
 // use and the uncertainties.
 
+#include "standard/ExactUnits.h"
 #include "standard/Orifice.h"
 
+#include <QRandomGenerator>
 #include <QTest>
 
 #include <cmath>
@@ -13,6 +15,7 @@ using namespace borewise::standard;
 Q_DECLARE_METATYPE(borewise::standard::Case)
 Q_DECLARE_METATYPE(borewise::standard::Unknown)
 Q_DECLARE_METATYPE(borewise::standard::Failure)
+Q_DECLARE_METATYPE(borewise::standard::Dimension)
 
 namespace {
 
@@ -39,6 +42,14 @@ private slots:
     void dischargeUncertainty();
     void expansibilityUncertainty();
     void solutionsAgreeAcrossModes();
+    void falseRootsFail_data();
+    void falseRootsFail();
+    void randomCasesSolveTrueOrFail();
+    void pressureLoss();
+    void thermalExpansion();
+    void flowUncertainty();
+    void exactFactors_data();
+    void exactFactors();
     void cleanupTestCase() { qInfo("worst relative residual of the equation: %.3g", worstResidual_); }
 };
 
@@ -210,6 +221,203 @@ void TestOrifice::solutionsAgreeAcrossModes()
         QVERIFY(bore.solved());
         QVERIFY(RelativeDifference(bore.figures.bore, input.bore) < 1e-11);
     }
+}
+
+// Roots where C has left any physical value behind are failures with their reason, never
+// figures: the bore at Re_D 50, where the equation crosses again near β = 1 (a solve taking
+// the last crossing returned β = 0.999999999461, C = 287.2), and viscosities that carry Re_D
+// past any double or C far above 1.
+void TestOrifice::falseRootsFail_data()
+{
+    QTest::addColumn<Unknown>("unknown");
+    QTest::addColumn<Case>("input");
+    QTest::addColumn<Failure>("failure");
+    // Case: compressible, D, d, Δp, p1, ρ1, μ, κ, q_m
+    QTest::newRow("bore at Re 50, dp 0.8573 Pa: first root has C 6.46")
+        << Unknown::Bore << Case{false, 0.1, 0, 0.8573, 0, 1260, 0.5, 1.3, 1.963495} << Failure::CoefficientRange;
+    QTest::newRow("bore at Re 50, dp 0.3554 Pa: first root has C 7.99")
+        << Unknown::Bore << Case{false, 0.1, 0, 0.3554, 0, 1260, 0.5, 1.3, 1.963495} << Failure::CoefficientRange;
+    QTest::newRow("flow, viscosity 1e-311 Pa s: Re_D beyond a double")
+        << Unknown::MassFlow << Case{false, 0.1, 0.05, 25000, 0, 999, 1e-311, 1.3, 0} << Failure::ReynoldsRange;
+    QTest::newRow("dp, viscosity 1e-311 Pa s")
+        << Unknown::DeltaP << Case{true, 0.1, 0.05, 0, 1e6, 5, 1e-311, 1.3, 1} << Failure::ReynoldsRange;
+    QTest::newRow("flow, viscosity 1e27 Pa s: C far above 1")
+        << Unknown::MassFlow << Case{false, 0.1, 0.05, 25000, 0, 999, 1e27, 1.3, 0} << Failure::CoefficientRange;
+    QTest::newRow("dp, viscosity 1e27 Pa s")
+        << Unknown::DeltaP << Case{false, 0.1, 0.05, 0, 0, 999, 1e27, 1.3, 1} << Failure::CoefficientRange;
+}
+
+void TestOrifice::falseRootsFail()
+{
+    QFETCH(Unknown, unknown);
+    QFETCH(Case, input);
+    QFETCH(Failure, failure);
+    const Solution s = Solve(input, unknown);
+    QCOMPARE(s.failure, failure);
+    QVERIFY(!FailureText(s.failure).isEmpty());
+    QCOMPARE(s.figures.bore, input.bore);
+    QCOMPARE(s.figures.deltaP, input.deltaP);
+    QCOMPARE(s.figures.massFlow, input.massFlow);
+}
+
+// 1,000 random cases per unknown, Re_D from 30 to 10⁹: a solved case has 0 < C < 1 and satisfies
+// the mass flow equation to 1e-9; a solved bore is the first crossing from the smallest β up
+// (the equation's left side lies below the right one all the way below it).
+void TestOrifice::randomCasesSolveTrueOrFail()
+{
+    QRandomGenerator random(24);
+    const auto uniform = [&](double lo, double hi) { return lo + (hi - lo) * random.generateDouble(); };
+    const auto logUniform = [&](double lo, double hi) { return lo * std::pow(hi / lo, random.generateDouble()); };
+    int solved[3] = {0, 0, 0};
+    double worst = 0;
+    for (int i = 0; i < 1000; ++i) {
+        Case k;
+        k.compressible = random.bounded(2) == 1;
+        k.pipe = uniform(0.03, 1.2);
+        k.density = k.compressible ? uniform(0.5, 60) : uniform(500, 1500);
+        k.viscosity = logUniform(1e-5, 1.0);
+        k.p1 = k.compressible ? uniform(1e5, 1e7) : 0;
+        k.kappa = uniform(1.1, 1.67);
+        const double re = logUniform(30, 1e9);
+        k.massFlow = re * 3.14159265358979 * k.viscosity * k.pipe / 4;
+        k.bore = uniform(0.05, 0.9) * k.pipe;
+        // A Δp that the plate would roughly show with C = 0.6, scattered by a factor of 3.
+        const double b = k.bore / k.pipe;
+        const double area = 3.14159265358979 / 4 * k.bore * k.bore;
+        const double q = k.massFlow / (0.6 / std::sqrt(1 - b * b * b * b) * area);
+        k.deltaP = std::min(q * q / (2 * k.density) * logUniform(1.0 / 3, 3.0), k.compressible ? 0.3 * k.p1 : 1e300);
+        for (const Unknown unknown : {Unknown::MassFlow, Unknown::DeltaP, Unknown::Bore}) {
+            Case input = k;
+            if (unknown == Unknown::Bore)
+                input.bore = 0;
+            const Solution s = Solve(input, unknown);
+            if (!s.solved()) {
+                QVERIFY(!FailureText(s.failure).isEmpty());
+                continue;
+            }
+            ++solved[int(unknown)];
+            QVERIFY2(s.c > 0 && s.c < 1, qPrintable(QString::number(s.c)));
+            const double residual = RelativeDifference(MassFlowOf(s.figures, s.c, s.epsilon), s.figures.massFlow);
+            worst = std::max(worst, residual);
+            QVERIFY2(residual < 1e-9, qPrintable(QString::number(residual)));
+            if (unknown == Unknown::Bore) {
+                for (double below = 0.005; below < s.beta * (1 - 1e-9); below += 0.005) {
+                    Case probe = input;
+                    probe.bore = below * input.pipe;
+                    const double c = DischargeCoefficient(below, s.reynolds, input.pipe);
+                    const double e = input.compressible ? Expansibility(below, input.deltaP, input.p1, input.kappa)
+                                                        : 1.0;
+                    QVERIFY2(MassFlowOf(probe, c, e) < input.massFlow,
+                             qPrintable(QStringLiteral("a crossing below β %1 at %2").arg(s.beta).arg(below)));
+                }
+            }
+        }
+    }
+    qInfo("solved %d flows, %d dps, %d bores of 1000 each; worst residual %.3g", solved[0], solved[1], solved[2],
+          worst);
+    QVERIFY(solved[0] > 900 && solved[2] > 700);
+}
+
+// The permanent pressure loss against mpmath at 40 digits (β 0.5, C 0.605933…, Δp 25 kPa).
+void TestOrifice::pressureLoss()
+{
+    QVERIFY(RelativeDifference(PressureLoss(0.5, 0.60593324861315403, 25000), 18306.128026907330) < 1e-13);
+    // No plate at all (β → 1, C = 1) loses nothing; a closed one (β → 0) all of Δp.
+    QVERIFY(std::fabs(PressureLoss(0.999999, 1.0, 1000)) < 1e-2);
+    QVERIFY(RelativeDifference(PressureLoss(1e-4, 0.6, 1000), 1000) < 1e-7);
+}
+
+void TestOrifice::thermalExpansion()
+{
+    // 304 stainless at 250 °C: a 50 mm bore is 50.191475 mm.
+    QVERIFY(RelativeDifference(AtTemperature(0.05, Material::Stainless304, 250), 0.050191475) < 1e-14);
+    QCOMPARE(AtTemperature(0.05, Material::None, 250), 0.05);
+    QCOMPARE(AtTemperature(0.05, Material::CarbonSteel, 20), 0.05);
+    // The coefficients per °F the materials are also known by.
+    QVERIFY(RelativeDifference(ExpansionCoefficient(Material::CarbonSteel) / 1.8, 0.0000062) < 1e-12);
+    QVERIFY(RelativeDifference(ExpansionCoefficient(Material::Stainless316) / 1.8, 0.00000925) < 1e-12);
+    QVERIFY(RelativeDifference(ExpansionCoefficient(Material::Monel400) / 1.8, 0.00000795) < 1e-12);
+    for (int i = 0; i < MaterialCount; ++i)
+        QCOMPARE(MaterialNamed(QString::fromLatin1(MaterialName(Material(i))).toUpper()), Material(i));
+    QCOMPARE(MaterialNamed(u" Carbon Steel "), Material::CarbonSteel);
+    QVERIFY(!MaterialNamed(u"brass"));
+}
+
+// The combined uncertainty of the flow at 95 % against mpmath: β 0.5, δC/C 0.5 %, δD/D 0.1 %,
+// δd/d 0.05 %, δΔp/Δp 0.3 %, δρ/ρ 0.2 %.
+void TestOrifice::flowUncertainty()
+{
+    const Solution liquid = Solve({false, 0.10226, 0.05113, 25000, 0, 999, 0.001, 1.3, 0}, Unknown::MassFlow);
+    QCOMPARE(liquid.cUncertainty.value_or(-1), 0.5);
+    const std::optional<double> u = FlowUncertainty(liquid, {0.3, 0.2, 0.1, 0.05});
+    QVERIFY(u && RelativeDifference(*u, 0.54226889598754929) < 1e-14);
+    // Instruments left at 0: the standard's own uncertainty of C.
+    QCOMPARE(FlowUncertainty(liquid, {}).value_or(-1), 0.5);
+    // β above 0.75: the standard gives no uncertainty of C, so none of the flow.
+    const Solution wide = Solve({false, 0.1, 0.08, 25000, 0, 999, 0.001, 1.3, 0}, Unknown::MassFlow);
+    QVERIFY(wide.solved());
+    QVERIFY(!FlowUncertainty(wide, {}));
+}
+
+// Each exact factor recomputed from its definition; every unit of the calculator's lists is
+// in the table.
+void TestOrifice::exactFactors_data()
+{
+    QTest::addColumn<Dimension>("dimension");
+    QTest::addColumn<QString>("unit");
+    QTest::addColumn<double>("definition");
+    const double inch = 0.0254, pound = 0.45359237, g = 9.80665;
+    const auto row = [](Dimension d, const char* unit, double definition) {
+        QTest::newRow(unit) << d << QString::fromLatin1(unit) << definition;
+    };
+    using D = Dimension;
+    row(D::Length, "Inches", inch);
+    row(D::Length, "Millimeters", 1e-3);
+    row(D::Length, "Centimeters", 1e-2);
+    row(D::Volume, "Gallons", 3.785411784e-3);
+    row(D::Volume, "Imperial Gallons", 4.54609e-3);
+    row(D::Volume, "Barrels", 42 * 3.785411784e-3);
+    row(D::Volume, "Dekaliters", 10e-3);
+    row(D::Volume, "Liters", 1e-3);
+    row(D::Volume, "Cubic Meters ", 1);
+    row(D::Volume, "Cubic Centimeters", 1e-6);
+    row(D::Volume, "Standard Cubic Feet", 0.028316846592);
+    row(D::Volume, "Standard Cubic Meters", 1);
+    row(D::Mass, "Grams", 1e-3);
+    row(D::Mass, "Kilograms", 1);
+    row(D::Mass, "Tons", 2000 * pound);
+    row(D::Mass, "Pounds", pound);
+    row(D::Mass, "Metric Tons", 1000);
+    row(D::Mass, "Long Tons", 1016.0469088);
+    row(D::Time, "Second", 1);
+    row(D::Time, "Minute", 60);
+    row(D::Time, "Hour", 3600);
+    row(D::Time, "Day", 86400);
+    row(D::Pressure, "Inches Water", 248.84);
+    row(D::Pressure, "inches of W.C", 248.84);
+    row(D::Pressure, "Inches of Mercury", 3386.389);
+    row(D::Pressure, "PSI", pound * g / (inch * inch));  // 6894.757293168 Pa
+    row(D::Pressure, "mm of Water", 1000 * g * 1e-3);
+    row(D::Pressure, "mm of Mercury", 133.322387415);
+    row(D::Pressure, "kg/cm2", g / 1e-4);
+    row(D::Pressure, "bar", 1e5);
+    row(D::Pressure, "mbar", 1e2);
+    row(D::Pressure, "kPa", 1e3);
+    row(D::Pressure, "Pa", 1);
+    row(D::Density, "lb/cubic foot", pound / 0.028316846592);  // 16.01846337396 kg/m³
+    row(D::Density, "kg/cubic meter", 1);
+}
+
+void TestOrifice::exactFactors()
+{
+    QFETCH(Dimension, dimension);
+    QFETCH(QString, unit);
+    QFETCH(double, definition);
+    const std::optional<double> factor = ExactFactor(dimension, unit);
+    QVERIFY(factor);
+    QVERIFY2(RelativeDifference(*factor, definition) < 4e-16, qPrintable(QString::number(*factor, 'g', 17)));
+    QVERIFY(std::fabs(exact::Psi - 6894.757293168) < 1e-6);
+    QVERIFY(std::fabs(exact::StandardAtmosphere - 14.69594877551 * exact::Psi) < 1e-6);
 }
 
 QTEST_GUILESS_MAIN(TestOrifice)
