@@ -1,33 +1,15 @@
 #include "form/MethodComparison.h"
 
 #include "core/Numbers.h"
-#include "units/UnitCatalogues.h"
+
+#include <algorithm>
 
 namespace borewise {
 
 namespace {
 
-// The factor of the flow unit row `text` of the flow type (base units per unit), 0 without one.
-double FlowUnitFactor(Fluid fluid, QStringView text)
-{
-    for (const CatalogueRow& row : FlowUnitCatalogue(fluid))
-        if (row.text == text)
-            return ToSingle(row.entry.at(0));
-    return 0;
-}
-
-// Internal flow units per kg/s: a mass through the flow type's "Kilograms" row, a volume
-// through its cubic metre row and the density of a base volume.
-double FlowPerKgS(const Workings& w)
-{
-    const double seconds = w.fluid == Fluid::Liquid ? 60.0 : 3600.0;
-    if (w.kind == FlowUnitKind::Mass)
-        return FlowUnitFactor(w.fluid, u"Kilograms") * seconds;
-    const double cubicMetre =
-        FlowUnitFactor(w.fluid, w.fluid == Fluid::Liquid ? QStringView(u"Cubic Meters ") : QStringView(u"Standard Cubic Meters"));
-    const double baseDensity = double(w.baseDensity) * KgM3PerLbFt3;
-    return baseDensity > 0 ? cubicMetre * seconds / baseDensity : 0.0;
-}
+using standard::Dimension;
+using standard::ExactFactor;
 
 standard::Unknown UnknownOf(Solved solved)
 {
@@ -39,7 +21,7 @@ standard::Unknown UnknownOf(Solved solved)
     return standard::Unknown::MassFlow;
 }
 
-// The window's result in its own unit.
+// The window's result in its own unit, as calculated (before it was rounded for display).
 double CalculatedResult(const Workings& w)
 {
     switch (w.solved) {
@@ -50,16 +32,103 @@ double CalculatedResult(const Workings& w)
     return 0;
 }
 
-// The standard's result in the window's unit.
-double StandardResult(const Comparison& c, const Workings& w)
+// A field's figure, when it reads as a finite number.
+std::optional<double> FieldValue(const TextField& field)
 {
-    const standard::Case& k = c.solution.figures;
-    switch (w.solved) {
-    case Solved::Flow: return k.massFlow * c.flowPerKgS / w.Qf;
-    case Solved::DeltaP: return k.deltaP / PascalsPerInchWater / w.DPf;
-    case Solved::Beta: return c.solution.beta;
+    double value;
+    if (ReadDouble(field.text, value) && std::isfinite(value))
+        return value;
+    return std::nullopt;
+}
+
+// kg/s per unit of the window's flow: a mass unit by its mass, a volume by the density of a
+// base volume; 0 where a unit is not known.
+double KgSPerFlowUnit(const CalculatorState& state, const Workings& w)
+{
+    const std::optional<double> seconds = ExactFactor(Dimension::Time, state.cboTimeUnit.Text());
+    if (!seconds || !w.kind)
+        return 0;
+    const QString unit = state.cboFlowUnit.Text();
+    if (*w.kind == FlowUnitKind::Mass)
+        return ExactFactor(Dimension::Mass, unit).value_or(0) / *seconds;
+    return ExactFactor(Dimension::Volume, unit).value_or(0) * double(w.baseDensity) * KgM3PerLbFt3 / *seconds;
+}
+
+// The pipe's inside diameter at 20 °C, m: a user-entered metric figure as typed, else the
+// inches of the schedule or of the entry.
+double Pipe20(const CalculatorState& state, const Workings& w)
+{
+    QString figure;
+    int decimals = 0;
+    if (state.cboPipeID.Text().contains(UserEnteredMark) && PipeFigureInUnit(state, figure, decimals)
+        && decimals == 2) {
+        double value;
+        const std::optional<double> unit =
+            ExactFactor(Dimension::Length, ListText(state.PipeIDUnitList, state.cboPipeIDUnit, 1));
+        if (unit && ReadDouble(figure, value) && value > 0)
+            return value * *unit;
     }
-    return 0;
+    double inches;
+    if (ReadDouble(ListText(state.PipeIDList, state.cboPipeID), inches) && inches > 0)
+        return inches * MetresPerInch;
+    return double(w.D) * MetresPerInch;
+}
+
+// The bore as typed, at 20 °C, m (flow and Δp modes): the bore field in its unit, unless the
+// beta ratio was typed (its field then holds other than the 5 decimals derived from a bore),
+// whose bore is β × D.
+double Bore20(const CalculatorState& state, const Workings& w, double pipe20)
+{
+    const QString beta = state.txtBeta.text.trimmed();
+    const qsizetype point = std::max(beta.lastIndexOf(u'.'), beta.lastIndexOf(u','));
+    const bool derived = point >= 0 && beta.size() - point - 1 == 5;
+    const std::optional<double> bore = FieldValue(state.txtOriBoreDia);
+    const std::optional<double> unit =
+        ExactFactor(Dimension::Length, ListText(state.BoreUnitList, state.cboOriBoreUnit, 1));
+    if (derived && bore && unit && *bore > 0)
+        return *bore * *unit;
+    const std::optional<double> typed = FieldValue(state.txtBeta);
+    return (typed && *typed > 0 ? *typed : double(w.beta)) * pipe20;
+}
+
+// The window's Δp in Pa: typed (flow and beta modes) or the calculator's result.
+double DeltaPa(const CalculatorState& state, const Workings& w, double paPerUnit)
+{
+    if (w.solved == Solved::DeltaP)
+        return CalculatedResult(w) * paPerUnit;
+    const std::optional<double> typed = FieldValue(state.txtDeltaP);
+    return typed ? *typed * paPerUnit : double(w.h) * PascalsPerInchWater;
+}
+
+// The calculator's flow in kg/s: typed (Δp and beta modes) or its result.
+double CalculatorFlow(const CalculatorState& state, const Workings& w, double kgSPerUnit)
+{
+    if (w.solved == Solved::Flow)
+        return CalculatedResult(w) * kgSPerUnit;
+    const std::optional<double> typed = FieldValue(state.txtFlow);
+    return typed ? *typed * kgSPerUnit : 0.0;
+}
+
+// The upstream pressure, Pa absolute, as typed: a gauge figure over a standard atmosphere.
+double UpstreamPressure(const CalculatorState& state, const Workings& w)
+{
+    const std::optional<double> typed = FieldValue(state.txtPf);
+    const std::optional<double> unit = ExactFactor(Dimension::Pressure, state.cboPressUnit.Text());
+    if (!typed || !unit)
+        return double(w.P) * PascalsPerPsi;
+    return *typed * *unit + (state.optPgauge.value ? standard::exact::StandardAtmosphere : 0.0);
+}
+
+// The operating density, kg/m³: steam's as typed, else the one the calculator worked out.
+double Density(const CalculatorState& state, const Workings& w)
+{
+    if (w.fluid == Fluid::Steam && state.optSteamUser.value) {
+        const std::optional<double> typed = FieldValue(state.txtDensity);
+        const std::optional<double> unit = ExactFactor(Dimension::Density, state.cboDensityUnit.Text());
+        if (typed && unit && *typed > 0)
+            return *typed * *unit;
+    }
+    return double(w.density) * KgM3PerLbFt3;
 }
 
 }  // namespace
@@ -74,8 +143,20 @@ double DefaultViscosity(Fluid fluid)
     return 1.0;
 }
 
+std::optional<double> MetalTemperature(const CalculatorState& state, const ComparisonOptions& options)
+{
+    if (options.metalTemperature)
+        return options.metalTemperature;
+    if (state.workings.fluid == Fluid::Gas) {
+        if (const std::optional<double> tf = FieldValue(state.txtTf))
+            return state.optDegC.value ? *tf : standard::CelsiusOfFahrenheit(*tf);
+    }
+    return std::nullopt;
+}
+
 Comparison CompareWithStandard(const CalculatorState& state, const ComparisonOptions& options)
 {
+    using standard::Material;
     Comparison c;
     const Workings& w = state.workings;
     if (!w.ran || !w.hasResult)
@@ -86,24 +167,66 @@ Comparison CompareWithStandard(const CalculatorState& state, const ComparisonOpt
     c.viscosity = options.viscosity.value_or(DefaultViscosity(w.fluid));
     c.defaultKappa = !options.kappa;
     c.kappa = options.kappa.value_or(DefaultKappa);
-    c.flowPerKgS = FlowPerKgS(w);
+    c.kgSPerFlowUnit = KgSPerFlowUnit(state, w);
+    c.paPerDeltaPUnit = ExactFactor(Dimension::Pressure, state.cboDeltaPunit.Text())
+                            .value_or(double(w.DPf) * PascalsPerInchWater);
+
+    // The metals at their temperature; a material without a temperature: no correction.
+    const bool metals = options.plateMaterial != Material::None || options.pipeMaterial != Material::None;
+    c.metalTemperature = metals ? MetalTemperature(state, options) : std::nullopt;
+    c.temperatureMissing = metals && !c.metalTemperature;
+    const double t = c.metalTemperature.value_or(standard::ReferenceCelsius);
+    const auto plate = [&](double d20) { return standard::AtTemperature(d20, options.plateMaterial, t); };
+
+    c.pipe20 = Pipe20(state, w);
+    c.bore20 = w.solved == Solved::Beta ? 0.0 : Bore20(state, w, c.pipe20);
+    c.calculatorFlow = CalculatorFlow(state, w, c.kgSPerFlowUnit);
+    const double deltaP = DeltaPa(state, w, c.paPerDeltaPUnit);
 
     standard::Case& k = c.input;
     k.compressible = w.fluid != Fluid::Liquid;
-    k.pipe = double(w.D) * MetresPerInch;
-    k.bore = w.solved == Solved::Beta ? 0.0 : double(w.beta) * double(w.D) * MetresPerInch;
-    k.deltaP = w.solved == Solved::DeltaP ? 0.0 : double(w.h) * PascalsPerInchWater;
-    k.p1 = k.compressible ? double(w.P) * PascalsPerPsi : 0.0;
-    k.density = double(w.density) * KgM3PerLbFt3;
+    k.pipe = standard::AtTemperature(c.pipe20, options.pipeMaterial, t);
+    k.bore = plate(c.bore20);
+    k.deltaP = w.solved == Solved::DeltaP ? 0.0 : deltaP;
+    k.p1 = k.compressible ? UpstreamPressure(state, w) : 0.0;
+    k.density = Density(state, w);
     k.viscosity = c.viscosity * 1e-3;
     k.kappa = c.kappa;
-    k.massFlow = w.solved == Solved::Flow || c.flowPerKgS <= 0 ? 0.0 : double(w.Q) / c.flowPerKgS;
+    k.massFlow = w.solved == Solved::Flow ? 0.0 : c.calculatorFlow;
 
     c.solution = standard::Solve(k, c.unknown);
     c.calculatedResult = CalculatedResult(w);
-    if (c.solution.solved()) {
-        c.isoResult = StandardResult(c, w);
+    const standard::Solution& s = c.solution;
+    if (s.solved()) {
+        switch (w.solved) {
+        case Solved::Flow: c.isoResult = c.kgSPerFlowUnit > 0 ? s.figures.massFlow / c.kgSPerFlowUnit : 0.0; break;
+        case Solved::DeltaP: c.isoResult = s.figures.deltaP / c.paPerDeltaPUnit; break;
+        case Solved::Beta:
+            c.bore20 = s.figures.bore / plate(1.0);
+            c.isoResult = c.bore20 / c.pipe20;
+            break;
+        }
         c.differencePct = (c.calculatedResult - c.isoResult) / c.isoResult * 100.0;
+        c.pressureLoss = standard::PressureLoss(s.beta, s.c, s.figures.deltaP);
+        c.pressureLossInUnit = c.pressureLoss / c.paPerDeltaPUnit;
+    }
+
+    // The standard's flow through the calculator's bore and Δp: in flow mode the solution; in
+    // Δp mode through the Δp the calculator found, in beta mode through the bore it found.
+    if (w.solved == Solved::Flow) {
+        c.flowSolution = s;
+    } else {
+        standard::Case f = k;
+        f.massFlow = 0;
+        f.deltaP = deltaP;
+        if (w.solved == Solved::Beta)
+            f.bore = plate(double(w.result) * c.pipe20);
+        c.flowSolution = standard::Solve(f, standard::Unknown::MassFlow);
+    }
+    if (c.flowSolution.solved() && c.calculatorFlow > 0) {
+        c.isoFlow = c.flowSolution.figures.massFlow;
+        c.flowDifferencePct = (c.calculatorFlow - c.isoFlow) / c.isoFlow * 100.0;
+        c.flowUncertaintyPct = standard::FlowUncertainty(c.flowSolution, options.uncertainties);
     }
     return c;
 }
