@@ -29,8 +29,8 @@ void AppendMethodSheetCells(std::string& line, const CalculatorState& state, con
     const standard::Solution& s = c.solution;
     const standard::Case& k = s.solved() ? s.figures : c.input;
     const bool solved = s.solved();
-    // The 19 number cells are written into one buffer, with room for the longest of each, and
-    // appended to the line at once.
+    // The number cells are written into one buffer, with room for the longest of each, and
+    // appended to the line at once: 19 before the limits, 5 after them.
     std::array<char, (MethodSheetColumnCount - 1) * (MaxPlainNumber + 1)> cells;
     char* at = cells.data();
     const auto number = [&at](double value, bool shown = true) {
@@ -43,8 +43,8 @@ void AppendMethodSheetCells(std::string& line, const CalculatorState& state, con
     number(w.Y);
     number(w.density);
     number(double(w.iterations));  // at most 10 digits: written as the whole number it is
-    number(k.pipe * 1000.0);
-    number(k.bore * 1000.0, known(standard::Unknown::Bore));
+    number(c.pipe20 * 1000.0);
+    number(c.bore20 * 1000.0, known(standard::Unknown::Bore));
     number(k.deltaP, known(standard::Unknown::DeltaP));
     number(k.p1, k.compressible);
     number(k.density);
@@ -62,6 +62,13 @@ void AppendMethodSheetCells(std::string& line, const CalculatorState& state, con
     // Limit and failure texts are ASCII without commas or quotes: no quoting needed.
     line += ',';
     line += (solved ? s.UnmetLimits() : QStringLiteral("no solution: ") + standard::FailureText(s.failure)).toStdString();
+    at = cells.data();
+    number(c.flowDifferencePct.value_or(0), solved && c.flowDifferencePct);
+    number(c.flowUncertaintyPct.value_or(0), solved && c.flowDifferencePct && c.flowUncertaintyPct);
+    number(c.pressureLoss, solved);
+    number(k.pipe * 1000.0);
+    number(k.bore * 1000.0, known(standard::Unknown::Bore));
+    line.append(cells.data(), std::size_t(at - cells.data()));
 }
 
 }  // namespace borewise::batch

@@ -14,8 +14,10 @@ namespace borewise::batch {
 inline const char* const MethodSheetHeader =
     ",spec_flow_coefficient,spec_expansion_factor,spec_density_lb_ft3,spec_iterations,iso_pipe_mm,iso_bore_mm,"
     "iso_dp_pa,iso_p1_pa,iso_density_kg_m3,iso_viscosity_mpa_s,iso_kappa,iso_reynolds,iso_c,iso_epsilon,"
-    "iso_mass_flow_kg_s,iso_result,iso_difference_pct,iso_c_uncertainty_pct,iso_epsilon_uncertainty_pct,iso_limits";
-constexpr int MethodSheetColumnCount = 20;
+    "iso_mass_flow_kg_s,iso_result,iso_difference_pct,iso_c_uncertainty_pct,iso_epsilon_uncertainty_pct,iso_limits,"
+    "iso_flow_difference_pct,iso_flow_uncertainty_pct,iso_pressure_loss_pa,iso_pipe_mm_at_temperature,"
+    "iso_bore_mm_at_temperature";
+constexpr int MethodSheetColumnCount = 25;
 
 // Whether rows carry the columns: set once, before any row is sized.
 void SetMethodSheetColumns(bool on);

@@ -12,7 +12,8 @@ constexpr const char* ColumnNames[] = {
     "nominal_size", "schedule", "pipe_id", "pipe_id_unit", "sg_source", "sg_flowing", "sg_base", "density",
     "density_unit", "steam_state", "density_source", "temperature", "temperature_scale", "pressure", "pressure_unit",
     "pressure_ref", "gas_sg", "compressibility", "zf", "zf_density_unit", "customer", "customer2", "viscosity_cp",
-    "isentropic_exponent"};
+    "isentropic_exponent", "dp_uncertainty_pct", "density_uncertainty_pct", "pipe_uncertainty_pct",
+    "bore_uncertainty_pct", "plate_material", "pipe_material", "metal_temperature", "metal_temperature_unit"};
 // clang-format on
 static_assert(std::size(ColumnNames) == std::size_t(Column::Count));
 // The columns an unknown name is told about: those that enter something into the window.

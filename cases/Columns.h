@@ -22,7 +22,11 @@ enum class Column {
     // The report's customer lines, which a saved case carries: read, never entered.
     customer, customer2,
     // The viscosity and isentropic exponent of --method-sheet: read, never entered, not saved.
-    viscosity_cp, isentropic_exponent, Count
+    viscosity_cp, isentropic_exponent,
+    // The instruments' uncertainties, the metals and their temperature of --method-sheet: read,
+    // never entered.
+    dp_uncertainty_pct, density_uncertainty_pct, pipe_uncertainty_pct, bore_uncertainty_pct, plate_material,
+    pipe_material, metal_temperature, metal_temperature_unit, Count
 };
 // clang-format on
 

@@ -214,6 +214,56 @@ void ReadComparisonOptions(const Cells& cells, ComparisonOptions& options, QStri
         else
             (c == Column::viscosity_cp ? options.viscosity : options.kappa) = value;
     }
+    // The instruments' uncertainties in %: numbers of 0 or more.
+    const std::pair<Column, double*> uncertainties[] = {{Column::dp_uncertainty_pct, &options.uncertainties.deltaP},
+                                                        {Column::density_uncertainty_pct, &options.uncertainties.density},
+                                                        {Column::pipe_uncertainty_pct, &options.uncertainties.pipe},
+                                                        {Column::bore_uncertainty_pct, &options.uncertainties.bore}};
+    for (const auto& [c, to] : uncertainties) {
+        const std::optional<QString>& cell = cells[c];
+        if (!cell || cell->trimmed().isEmpty())
+            continue;
+        const auto error = [&](const QString& why) {
+            errors << QString::fromLatin1(ColumnName(c)) + QStringLiteral(": ") + Quoted(*cell) + why;
+        };
+        double value;
+        if (cell->contains(u','))
+            error(QStringLiteral(" has a comma: numbers are written with a decimal point and no digit grouping"));
+        else if (!ReadDouble(cell->trimmed(), value) || !std::isfinite(value))
+            error(QStringLiteral(" is not a number"));
+        else if (value < 0)
+            error(QStringLiteral(" must be 0 or more"));
+        else
+            *to = value;
+    }
+    for (const Column c : {Column::plate_material, Column::pipe_material}) {
+        const std::optional<QString>& cell = cells[c];
+        if (!cell || cell->trimmed().isEmpty())
+            continue;
+        if (const std::optional<standard::Material> m = standard::MaterialNamed(*cell))
+            (c == Column::plate_material ? options.plateMaterial : options.pipeMaterial) = *m;
+        else
+            errors << QString::fromLatin1(ColumnName(c)) + QStringLiteral(": ") + Quoted(*cell)
+                          + QStringLiteral(" is none of: none, carbon steel, 304 stainless, 316 stainless, monel 400");
+    }
+    const std::optional<QString>& unit = cells[Column::metal_temperature_unit];
+    const QString scale = unit ? unit->trimmed() : QString();
+    if (!scale.isEmpty() && scale != u"F" && scale != u"C")
+        errors << QStringLiteral("metal_temperature_unit: ") + Quoted(*unit) + QStringLiteral(" is neither F nor C");
+    if (const std::optional<QString>& cell = cells[Column::metal_temperature]; cell && !cell->trimmed().isEmpty()) {
+        double value;
+        if (cell->contains(u','))
+            errors << QStringLiteral("metal_temperature: ") + Quoted(*cell)
+                          + QStringLiteral(" has a comma: numbers are written with a decimal point and no digit grouping");
+        else if (!ReadDouble(cell->trimmed(), value) || !std::isfinite(value))
+            errors << QStringLiteral("metal_temperature: ") + Quoted(*cell) + QStringLiteral(" is not a number");
+        else if (scale.isEmpty())
+            errors << QStringLiteral("metal_temperature_unit: F or C is needed with metal_temperature");
+        else if (value < (scale == u"C" ? -273.15 : -459.67))
+            errors << QStringLiteral("metal_temperature: ") + Quoted(*cell) + QStringLiteral(" is below absolute zero");
+        else
+            options.metalTemperature = scale == u"C" ? value : standard::CelsiusOfFahrenheit(value);
+    }
 }
 
 }  // namespace

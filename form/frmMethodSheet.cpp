@@ -6,6 +6,9 @@
 
 #include <QLocale>
 
+#include <cmath>
+#include <numbers>
+
 namespace borewise {
 
 namespace {
@@ -119,28 +122,71 @@ QStringList MethodLines(const CalculatorState& main, const Workings& w)
     return lines;
 }
 
+// The unit a limit's figures are in, after each of them.
+QString LimitUnit(standard::LimitId id)
+{
+    switch (id) {
+    case standard::LimitId::BoreMin:
+    case standard::LimitId::PipeMin:
+    case standard::LimitId::PipeMax: return QStringLiteral(" mm");
+    default: return {};
+    }
+}
+
 QString LimitLine(const standard::Limit& limit)
 {
-    const QString text = standard::LimitText(limit.id);
-    const QString padded = text + QString(std::max<qsizetype>(1, 24 - text.size()), u' ');
+    QString text = standard::LimitText(limit.id);
+    if (limit.id == standard::LimitId::ReynoldsBeta)
+        text += QStringLiteral(", D in mm");
+    const QString padded = text + QString(std::max<qsizetype>(1, 30 - text.size()), u' ');
     if (!limit.applies)
         return padded + QStringLiteral("does not apply");
-    return padded + Num(limit.value) + QStringLiteral(" against ") + Num(limit.bound)
+    const QString unit = LimitUnit(limit.id);
+    return padded + Num(limit.value) + unit + QStringLiteral(" against ") + Num(limit.bound) + unit
            + (limit.met ? QStringLiteral(": met") : QStringLiteral(": NOT MET"));
 }
 
-QStringList StandardLines(const CalculatorState& main, const Comparison& c)
+// A percentage with its sign and 3 decimals.
+QString SignedPct(double pct)
+{
+    return (pct > 0 ? QStringLiteral("+") : QString()) + NumberLocale().toString(pct, 'f', 3) + QStringLiteral(" %");
+}
+
+QString MaterialText(standard::Material m) { return QString::fromLatin1(standard::MaterialName(m)); }
+
+// A diameter as typed at 20 °C and, where the metal is corrected, at its temperature.
+void DiameterLines(QStringList& lines, const QString& name, double at20, double atT, standard::Material material,
+                   const Comparison& c, const QString& tail = {})
+{
+    lines << name + QStringLiteral(" = ") + Num(at20 * 1000.0) + QStringLiteral(" mm at 20 °C") + tail;
+    if (c.metalTemperature && material != standard::Material::None)
+        lines << QStringLiteral("  ") + name + QStringLiteral(" = ") + Num(atT * 1000.0) + QStringLiteral(" mm at ")
+                     + Num(*c.metalTemperature, 5) + QStringLiteral(" °C, ") + MaterialText(material)
+                     + QStringLiteral(" (") + Num(standard::ExpansionCoefficient(material) * 1e6, 4)
+                     + QStringLiteral(" × 10⁻⁶/°C)");
+}
+
+QStringList StandardLines(const CalculatorState& main, const Comparison& c, const ComparisonOptions& options)
 {
     const standard::Solution& s = c.solution;
     const standard::Case& k = s.solved() ? s.figures : c.input;
     const bool solved = s.solved();
+    const Workings& w = main.workings;
     const auto known = [&](standard::Unknown u) { return solved || c.unknown != u; };
     QStringList lines;
     lines << QStringLiteral("ISO 5167-2:2003, flange tappings, SI units")
-          << QStringLiteral("D = ") + Num(k.pipe * 1000.0) + QStringLiteral(" mm");
+          << QStringLiteral("Exact factors: 1 in = 25.4 mm, 1 lb = 0.45359237 kg,")
+          << QStringLiteral("  1 psi = 6894.757 Pa, 1 in H2O (60 °F) = 248.84 Pa");
+    if (k.compressible && main.optPgauge.value)
+        lines << QStringLiteral("Gauge pressures over a standard atmosphere, 101.325 kPa");
+    if (w.fluid == Fluid::Gas && w.kind == FlowUnitKind::Volume)
+        lines << QStringLiteral("Standard volumes at 14.7 psia, 60 °F, Zb = 1");
+    DiameterLines(lines, QStringLiteral("D"), c.pipe20, k.pipe, options.pipeMaterial, c);
     if (known(standard::Unknown::Bore))
-        lines << QStringLiteral("d = ") + Num(k.bore * 1000.0) + QStringLiteral(" mm, beta = ")
-                     + Num(k.bore / k.pipe);
+        DiameterLines(lines, QStringLiteral("d"), c.bore20, k.bore, options.plateMaterial, c,
+                      QStringLiteral(", beta = ") + Num(k.bore / k.pipe));
+    if (c.temperatureMissing)
+        lines << QStringLiteral("  Diameters as measured: type the metal temperature to correct them");
     if (known(standard::Unknown::MassFlow))
         lines << QStringLiteral("q_m = ") + Num(k.massFlow) + QStringLiteral(" kg/s");
     if (known(standard::Unknown::DeltaP))
@@ -149,7 +195,7 @@ QStringList StandardLines(const CalculatorState& main, const Comparison& c)
         lines << QStringLiteral("p1 = ") + Num(k.p1) + QStringLiteral(" Pa absolute");
     lines << QStringLiteral("rho1 = ") + Num(k.density) + QStringLiteral(" kg/m³, as the calculator used it")
           << QStringLiteral("viscosity = ") + Num(c.viscosity) + QStringLiteral(" mPa·s")
-                 + (c.defaultViscosity ? QStringLiteral(" (default for ") + FluidName(main.workings.fluid).toLower()
+                 + (c.defaultViscosity ? QStringLiteral(" (default for ") + FluidName(w.fluid).toLower()
                                              + QStringLiteral(")")
                                        : QString());
     if (k.compressible)
@@ -158,18 +204,63 @@ QStringList StandardLines(const CalculatorState& main, const Comparison& c)
         lines << QStringLiteral("No solution: ") + standard::FailureText(s.failure);
         return lines;
     }
-    lines << QStringLiteral("Re_D = ") + Num(s.reynolds) << QStringLiteral("C = ") + Num(s.c)
-          << QStringLiteral("epsilon = ") + Num(s.epsilon)
-          << QStringLiteral("Result: ") + WithUnit(Num(c.isoResult), ResultUnit(main, main.workings.solved))
-          << QStringLiteral("The calculator's result differs by ") + (c.differencePct > 0 ? QStringLiteral("+") : QString())
-                 + NumberLocale().toString(c.differencePct, 'f', 3) + QStringLiteral(" %")
+    const double b4 = std::pow(s.beta, 4);
+    const double e = 1.0 / std::sqrt(1.0 - b4);
+    lines << QStringLiteral("Re_D = 4 q_m ÷ (π μ D) = ") + Num(s.reynolds);
+    if (c.defaultViscosity)
+        lines << QStringLiteral("  Re_D rests on the default viscosity");
+    lines << QStringLiteral("C = ") + Num(s.c)
+          << QStringLiteral("  A = (19000 beta ÷ Re_D)^0.8 = ") + Num(std::pow(19000.0 * s.beta / s.reynolds, 0.8))
+          << QStringLiteral("  M2' = 2 (25.4 mm ÷ D) ÷ (1 − beta) = ") + Num(2.0 * 0.0254 / k.pipe / (1.0 - s.beta))
+          << QStringLiteral("E = 1 ÷ √(1 − beta⁴) = ") + Num(e)
+          << (k.compressible ? QStringLiteral("epsilon = ") + Num(s.epsilon)
+                             : QStringLiteral("epsilon: not applicable (liquid)"))
+          << QStringLiteral("q_m = C E ε (π/4) d² √(2 Δp ρ1)")
+          << QStringLiteral("  = ") + Num(s.c, 6) + QStringLiteral(" × ") + Num(e, 6) + QStringLiteral(" × ")
+                 + Num(s.epsilon, 6) + QStringLiteral(" × ") + Num(std::numbers::pi / 4, 6) + QStringLiteral(" × (")
+                 + Num(k.bore, 6) + QStringLiteral(" m)²")
+          << QStringLiteral("    × √(2 × ") + Num(k.deltaP, 6) + QStringLiteral(" Pa × ") + Num(k.density, 6)
+                 + QStringLiteral(" kg/m³) = ") + Num(k.massFlow) + QStringLiteral(" kg/s")
+          << QStringLiteral("Result: ") + WithUnit(Num(c.isoResult), ResultUnit(main, w.solved))
+          << QStringLiteral("The calculator's result differs by ") + SignedPct(c.differencePct);
+    const QString through = w.solved == Solved::Flow     ? QStringLiteral("the same bore and dp")
+                            : w.solved == Solved::DeltaP ? QStringLiteral("the dp the calculator found")
+                                                         : QStringLiteral("the bore the calculator found");
+    if (c.flowDifferencePct) {
+        lines << QStringLiteral("Flow difference (q_calculator − q_ISO) ÷ q_ISO: ") + SignedPct(*c.flowDifferencePct)
+              << QStringLiteral("  q_calculator = ") + Num(c.calculatorFlow) + QStringLiteral(" kg/s, q_ISO = ")
+                     + Num(c.isoFlow) + QStringLiteral(" kg/s")
+              << QStringLiteral("  q_ISO through ") + through;
+    } else {
+        lines << QStringLiteral("Flow difference: none, ")
+                     + (c.flowSolution.solved() ? QStringLiteral("the calculator has no flow")
+                                                : QStringLiteral("no standard flow through ") + through);
+    }
+    const standard::InstrumentUncertainties& u = options.uncertainties;
+    lines << QStringLiteral("Instruments at 95 % (blank = 0): dp ") + Num(u.deltaP, 4) + QStringLiteral(" %, rho1 ")
+                 + Num(u.density, 4) + QStringLiteral(" %, D ") + Num(u.pipe, 4) + QStringLiteral(" %, d ")
+                 + Num(u.bore, 4) + QStringLiteral(" %");
+    if (c.flowUncertaintyPct) {
+        lines << QStringLiteral("Combined uncertainty of q_ISO at 95 %: ") + Num(*c.flowUncertaintyPct, 4)
+                     + QStringLiteral(" %");
+        if (c.flowDifferencePct)
+            lines << (c.DifferenceWithinUncertainty()
+                          ? QStringLiteral("The flow difference lies within the uncertainty.")
+                          : QStringLiteral("The flow difference is larger than the uncertainty."));
+    } else if (c.flowDifferencePct) {
+        lines << QStringLiteral("Combined uncertainty of q_ISO: not given outside 0.1 <= beta <= 0.75");
+    }
+    lines << QStringLiteral("Permanent pressure loss: ") + Num(c.pressureLoss) + QStringLiteral(" Pa = ")
+                 + Num(c.pressureLossInUnit) + u' ' + main.cboDeltaPunit.Text()
           << QStringLiteral("Limits of use:");
     for (const standard::Limit& limit : s.limits)
         lines << QStringLiteral("  ") + LimitLine(limit);
-    lines << QStringLiteral("Uncertainty of C: ")
+    lines << QStringLiteral("Uncertainty of C at 95 %: ")
                  + (s.cUncertainty ? Num(*s.cUncertainty, 4) + QStringLiteral(" %")
                                    : QStringLiteral("not given outside 0.1 <= beta <= 0.75"))
-          << QStringLiteral("Uncertainty of epsilon: ") + Num(s.epsilonUncertainty, 4) + QStringLiteral(" %");
+          << (k.compressible ? QStringLiteral("Uncertainty of epsilon at 95 %: ") + Num(s.epsilonUncertainty, 4)
+                                   + QStringLiteral(" %")
+                             : QStringLiteral("Uncertainty of epsilon: not applicable (liquid)"));
     return lines;
 }
 
@@ -240,7 +331,7 @@ void frmMethodSheet::Refresh()
     }
     message.clear();
     method = MethodLines(main_, main_.workings);
-    standard = StandardLines(main_, comparison_);
+    standard = StandardLines(main_, comparison_, Options());
 }
 
 void frmMethodSheet::SetText(TextField& field, const QString& text)

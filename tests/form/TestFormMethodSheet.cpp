@@ -49,6 +49,7 @@ private slots:
     void copyTextAndPage();
     void resultsInTheWindowsUnit();
     void standardWithoutSolution();
+    void typedFiguresReachTheStandard();
 };
 
 void TestFormMethodSheet::followsTheMainWindow_data()
@@ -205,7 +206,42 @@ void TestFormMethodSheet::resultsInTheWindowsUnit()
     QVERIFY(std::fabs(c.calculatedResult / ToDouble(form.txtFlow.text) - 1) < 5e-4);
     QVERIFY(std::fabs(c.differencePct - (c.calculatedResult - c.isoResult) / c.isoResult * 100) < 1e-12);
     QCOMPARE(c.input.p1, 0.0);
-    QCOMPARE(c.input.density, double(62.366f) * 16.018463);
+    QCOMPARE(c.input.density, double(62.366f) * standard::exact::PoundPerCubicFoot);
+}
+
+// The figures typed reach the standard unchanged: a 105 mm pipe entered by hand, a 50 mm bore
+// and 25 kPa (not 105.0036 mm from 4.134 in, 49.99956 mm from a 5-decimal beta, nor 25 kPa by
+// way of inches of water); the standard's flow goes back to kg/min by the same factors, and
+// the flow difference is the calculator's flow against the standard's through that bore and Δp.
+void TestFormMethodSheet::typedFiguresReachTheStandard()
+{
+    ScopedLocale guard(deDE);
+    FreshForm f;
+    frmBorewise& form = f.form;
+    MakeLiquid(form);
+    form.Select(form.cboPipeIDUnit, RowOf(form.cboPipeIDUnit, u"Millimeters"_s));
+    f.platform.inputAnswers = {u"105"_s};
+    form.SetFocus(ControlId::cboPipeID);
+    form.Select(form.cboPipeID, int(form.cboPipeID.rows.size()) - 1);
+    form.Select(form.cboFlowUnit, RowOf(form.cboFlowUnit, u"Kilograms"_s));
+    form.Select(form.cboDeltaPunit, RowOf(form.cboDeltaPunit, u"kPa"_s));
+    form.Select(form.optCalcFR);
+    TypeInto(form, ControlId::txtDeltaP, u"25");
+    TypeInto(form, ControlId::txtOriBoreDia, u"50");
+    form.SetFocus(ControlId::None);
+    QVERIFY(!form.txtFlow.text.isEmpty());
+    frmMethodSheet sheet(form);
+    const Comparison& c = sheet.comparison();
+    QVERIFY(c.solution.solved());
+    const auto same = [](double a, double b) { return std::fabs(a / b - 1) < 1e-15; };
+    QVERIFY2(same(c.input.pipe, 0.105), qPrintable(QString::number(c.input.pipe, 'g', 17)));
+    QVERIFY2(same(c.input.bore, 0.050), qPrintable(QString::number(c.input.bore, 'g', 17)));
+    QCOMPARE(c.input.deltaP, 25000.0);
+    QVERIFY(same(c.isoResult, c.solution.figures.massFlow * 60));
+    QVERIFY(same(c.calculatorFlow, c.calculatedResult / 60));
+    QVERIFY(c.flowDifferencePct && same(*c.flowDifferencePct, (c.calculatorFlow - c.isoFlow) / c.isoFlow * 100));
+    // In flow mode the two differences are one and the same.
+    QVERIFY(std::fabs(*c.flowDifferencePct - c.differencePct) < 1e-9);
 }
 
 // Near the top of a gas's flow curve the calculator finds a differential pressure close to the
