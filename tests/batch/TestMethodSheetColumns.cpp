@@ -76,14 +76,26 @@ QByteArray ReadFile(const QString& path)
 const QByteArray Fixture =
     "tag,flow_type,calculate,flow,flow_unit,time_unit,dp,dp_unit,beta,nominal_size,sg_flowing,sg_base,density,"
     "density_source,temperature,pressure,pressure_unit,gas_sg,compressibility,zf,zf_density_unit,viscosity_cp,"
-    "isentropic_exponent\n"
+    "isentropic_exponent,dp_uncertainty_pct,density_uncertainty_pct,pipe_uncertainty_pct,bore_uncertainty_pct,"
+    "plate_material,pipe_material,metal_temperature,metal_temperature_unit\n"
     "L-kg,liquid,flow,,Kilograms,Minute,200,Inches Water,0.6,4,0.9,0.9,,,,,,,,,,2.5,\n"
     "G-density,gas,dp,300000,Standard Cubic Feet,Hour,,,0.45,6,,,,,70,250,PSI,0.62,density,1.1,,,\n"
     "G-kg,gas,beta,900,Kilograms,Hour,60,Inches Water,,3,,,,,15,6,bar,0.7,none,,,,1.31\n"
     "S-own,steam,flow,,,,120,Inches Water,0.5,4,,,1.2,user,,150,PSI,,,,,0.02,1.33\n"
     "bad,liquid,flow,,,,100,,0.5,4,1,1,,,,,,,,,,abc,\n"
     "none,liquid,flow,,,,,,0.5,4,1,1,,,,,,,,,,,\n"
-    "G-top,gas,dp,358951,,,,,0.5,2,,,,,60,0,,0.6,,,,,\n";
+    "G-top,gas,dp,358951,,,,,0.5,2,,,,,60,0,,0.6,,,,,\n"
+    // Viscosities that carry Re_D past any double or C far above 1: no solution, every figure of
+    // the standard's empty.
+    "L-tiny-mu,liquid,flow,,,,100,,0.5,4,1,1,,,,,,,,,,2.2250738585072014e-308,\n"
+    "L-huge-mu,liquid,flow,,,,100,,0.5,4,1,1,,,,,,,,,,1e30,\n"
+    // Stainless plate and carbon steel pipe at 250 °C, the instruments' uncertainties; the gas's
+    // metal at its own operating temperature; a material without a temperature for a liquid.
+    "S-hot,steam,dp,5000,Kilograms,Hour,,,0.6,3,,,4.5,user,,20,bar,,,,,,,0.1,0.2,0.05,0.03,304 stainless,"
+    "carbon steel,250,C\n"
+    "G-hot,gas,flow,,,,80,,0.55,6,,,,,392,450,PSI,0.65,none,,,,,,,,,316 Stainless,none,,\n"
+    "L-cold,liquid,flow,,,,100,,0.5,4,1,1,,,,,,,,,,,,,,,,monel 400,,,\n"
+    "bad-metal,liquid,flow,,,,100,,0.5,4,1,1,,,,,,,,,,,,-1,,,,brass,,212,K\n";
 
 }  // namespace
 
@@ -121,11 +133,19 @@ void TestMethodSheetColumns::rowsSatisfyTheEquation()
     int checked = 0;
     for (const QStringList& row : rows.mid(1)) {
         QCOMPARE(row.size(), header.size());
-        if (row.at(1).isEmpty() || row.last().startsWith(QStringLiteral("no solution")))
+        const qsizetype limits = header.indexOf(QStringLiteral("iso_limits"));
+        if (row.at(1).isEmpty() || row.at(limits).startsWith(QStringLiteral("no solution")))
             continue;
-        for (qsizetype i = 10; i < row.size() - 1; ++i)
-            QVERIFY2(row.at(i).isEmpty() || plain.match(row.at(i)).hasMatch(), qPrintable(row.at(i)));
-        const double pipe = at(row, "iso_pipe_mm") / 1000, bore = at(row, "iso_bore_mm") / 1000;
+        for (qsizetype i = 10; i < row.size(); ++i)
+            QVERIFY2(i == limits || row.at(i).isEmpty() || plain.match(row.at(i)).hasMatch(),
+                     qPrintable(header.at(i) + u' ' + row.at(i)));
+        // A solved row fills every figure of the solution.
+        for (const char* name : {"iso_reynolds", "iso_c", "iso_epsilon", "iso_mass_flow_kg_s", "iso_result",
+                                 "iso_pressure_loss_pa", "iso_pipe_mm_at_temperature", "iso_bore_mm_at_temperature"})
+            QVERIFY2(!row.at(header.indexOf(QString::fromLatin1(name))).isEmpty(), name);
+        // The equation on the diameters at the metal temperature.
+        const double pipe = at(row, "iso_pipe_mm_at_temperature") / 1000;
+        const double bore = at(row, "iso_bore_mm_at_temperature") / 1000;
         const double beta = bore / pipe;
         const double q = at(row, "iso_mass_flow_kg_s");
         const double equation = at(row, "iso_c") / std::sqrt(1 - std::pow(beta, 4)) * at(row, "iso_epsilon")
@@ -134,6 +154,14 @@ void TestMethodSheetColumns::rowsSatisfyTheEquation()
         QVERIFY2(std::fabs(equation / q - 1) < 1e-9, qPrintable(row.first()));
         const double reynolds = 4 * q / (std::numbers::pi * at(row, "iso_viscosity_mpa_s") / 1000 * pipe);
         QVERIFY2(std::fabs(reynolds / at(row, "iso_reynolds") - 1) < 1e-9, qPrintable(row.first()));
+        // The pressure loss from its formula.
+        const double c = at(row, "iso_c"), b2 = beta * beta;
+        const double root = std::sqrt(1 - b2 * b2 * (1 - c * c));
+        QVERIFY(std::fabs((root - c * b2) / (root + c * b2) * at(row, "iso_dp_pa") / at(row, "iso_pressure_loss_pa") - 1)
+                < 1e-9);
+        // The flow uncertainty is at least the one of C.
+        if (!row.at(header.indexOf(QStringLiteral("iso_c_uncertainty_pct"))).isEmpty())
+            QVERIFY(at(row, "iso_flow_uncertainty_pct") >= at(row, "iso_c_uncertainty_pct"));
         ++checked;
     }
     QVERIFY(checked >= 4);
@@ -165,8 +193,39 @@ void TestMethodSheetColumns::rowOptionsAndEmptyRows()
     QCOMPARE(cell(7, "iso_limits"),
              QStringLiteral("no solution: No differential pressure below the upstream pressure carries this flow."));
     QVERIFY(!cell(7, "iso_mass_flow_kg_s").isEmpty());
-    for (const char* empty : {"iso_dp_pa", "iso_c", "iso_epsilon", "iso_result", "iso_difference_pct"})
+    for (const char* empty : {"iso_dp_pa", "iso_c", "iso_epsilon", "iso_result", "iso_difference_pct",
+                              "iso_flow_difference_pct", "iso_flow_uncertainty_pct", "iso_pressure_loss_pa"})
         QVERIFY2(cell(7, empty).isEmpty(), empty);
+    // Viscosities without a physical solution: the reason, every figure from a solution empty.
+    QCOMPARE(cell(8, "iso_limits"), QStringLiteral("no solution: ") + QStringLiteral(
+                 "The Reynolds number is beyond any number (the viscosity is too small)."));
+    QCOMPARE(cell(9, "iso_limits"),
+             QStringLiteral("no solution: The discharge coefficient at the solution is not between 0 and 1."));
+    for (int row : {8, 9})
+        for (const char* empty : {"iso_reynolds", "iso_c", "iso_epsilon", "iso_mass_flow_kg_s", "iso_result",
+                                  "iso_difference_pct", "iso_c_uncertainty_pct", "iso_epsilon_uncertainty_pct",
+                                  "iso_flow_difference_pct", "iso_flow_uncertainty_pct", "iso_pressure_loss_pa"})
+            QVERIFY2(cell(row, empty).isEmpty(), empty);
+    // 304 stainless bore, carbon steel pipe at 250 °C; the diameters at 20 °C as typed (3 in
+    // Sch 40, 3.068 in, beta 0.6).
+    QCOMPARE(cell(10, "error"), QString());
+    QCOMPARE(cell(10, "iso_pipe_mm"), QStringLiteral("77.9272"));
+    QCOMPARE(cell(10, "iso_bore_mm"), QStringLiteral("46.75632"));
+    QCOMPARE(cell(10, "iso_pipe_mm_at_temperature").toDouble(), 77.9272 * (1 + 11.16e-6 * 230));
+    QCOMPARE(cell(10, "iso_bore_mm_at_temperature").toDouble(), 46.75632 * (1 + 16.65e-6 * 230));
+    // The combined uncertainty with the instruments: above C's own (0.5 % at beta 0.6).
+    QVERIFY(cell(10, "iso_flow_uncertainty_pct").toDouble() > 0.5);
+    // A gas's metal at its operating temperature, 392 °F = 200 °C; no material on the pipe.
+    QCOMPARE(cell(11, "iso_bore_mm_at_temperature").toDouble(),
+             cell(11, "iso_bore_mm").toDouble() * (1 + 16.65e-6 * 180));
+    QCOMPARE(cell(11, "iso_pipe_mm_at_temperature"), cell(11, "iso_pipe_mm"));
+    // A liquid's metal has no temperature unless one is typed: no correction.
+    QCOMPARE(cell(12, "iso_bore_mm_at_temperature"), cell(12, "iso_bore_mm"));
+    // Words and figures the columns refuse.
+    const QString errors = cell(13, "error");
+    for (const char* part : {"dp_uncertainty_pct: '-1' must be 0 or more", "plate_material: 'brass' is none of",
+                             "metal_temperature_unit: 'K' is neither F nor C"})
+        QVERIFY2(errors.contains(QString::fromLatin1(part)), qPrintable(errors));
 }
 
 void TestMethodSheetColumns::plainNumbers_data()
