@@ -215,10 +215,11 @@ void ReadComparisonOptions(const Cells& cells, ComparisonOptions& options, QStri
             (c == Column::viscosity_cp ? options.viscosity : options.kappa) = value;
     }
     // The instruments' uncertainties in %: numbers of 0 or more.
-    const std::pair<Column, double*> uncertainties[] = {{Column::dp_uncertainty_pct, &options.uncertainties.deltaP},
-                                                        {Column::density_uncertainty_pct, &options.uncertainties.density},
-                                                        {Column::pipe_uncertainty_pct, &options.uncertainties.pipe},
-                                                        {Column::bore_uncertainty_pct, &options.uncertainties.bore}};
+    const std::pair<Column, double*> uncertainties[] = {
+        {Column::dp_uncertainty_pct, &options.uncertainties.deltaP},
+        {Column::density_uncertainty_pct, &options.uncertainties.density},
+        {Column::pipe_uncertainty_pct, &options.uncertainties.pipe},
+        {Column::bore_uncertainty_pct, &options.uncertainties.bore}};
     for (const auto& [c, to] : uncertainties) {
         const std::optional<QString>& cell = cells[c];
         if (!cell || cell->trimmed().isEmpty())
@@ -254,7 +255,8 @@ void ReadComparisonOptions(const Cells& cells, ComparisonOptions& options, QStri
         double value;
         if (cell->contains(u','))
             errors << QStringLiteral("metal_temperature: ") + Quoted(*cell)
-                          + QStringLiteral(" has a comma: numbers are written with a decimal point and no digit grouping");
+                          + QStringLiteral(
+                              " has a comma: numbers are written with a decimal point and no digit grouping");
         else if (!ReadDouble(cell->trimmed(), value) || !std::isfinite(value))
             errors << QStringLiteral("metal_temperature: ") + Quoted(*cell) + QStringLiteral(" is not a number");
         else if (scale.isEmpty())

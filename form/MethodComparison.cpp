@@ -63,8 +63,8 @@ double Pipe20(const CalculatorState& state, const Workings& w)
     if (state.cboPipeID.Text().contains(UserEnteredMark) && PipeFigureInUnit(state, figure, decimals)
         && decimals == 2) {
         double value;
-        const std::optional<double> unit =
-            ExactFactor(Dimension::Length, ListText(state.PipeIDUnitList, state.cboPipeIDUnit, 1));
+        const std::optional<double> unit = ExactFactor(Dimension::Length,
+                                                       ListText(state.PipeIDUnitList, state.cboPipeIDUnit, 1));
         if (unit && ReadDouble(figure, value) && value > 0)
             return value * *unit;
     }
@@ -83,8 +83,8 @@ double Bore20(const CalculatorState& state, const Workings& w, double pipe20)
     const qsizetype point = std::max(beta.lastIndexOf(u'.'), beta.lastIndexOf(u','));
     const bool derived = point >= 0 && beta.size() - point - 1 == 5;
     const std::optional<double> bore = FieldValue(state.txtOriBoreDia);
-    const std::optional<double> unit =
-        ExactFactor(Dimension::Length, ListText(state.BoreUnitList, state.cboOriBoreUnit, 1));
+    const std::optional<double> unit = ExactFactor(Dimension::Length,
+                                                   ListText(state.BoreUnitList, state.cboOriBoreUnit, 1));
     if (derived && bore && unit && *bore > 0)
         return *bore * *unit;
     const std::optional<double> typed = FieldValue(state.txtBeta);
@@ -168,8 +168,8 @@ Comparison CompareWithStandard(const CalculatorState& state, const ComparisonOpt
     c.defaultKappa = !options.kappa;
     c.kappa = options.kappa.value_or(DefaultKappa);
     c.kgSPerFlowUnit = KgSPerFlowUnit(state, w);
-    c.paPerDeltaPUnit = ExactFactor(Dimension::Pressure, state.cboDeltaPunit.Text())
-                            .value_or(double(w.DPf) * PascalsPerInchWater);
+    c.paPerDeltaPUnit =
+        ExactFactor(Dimension::Pressure, state.cboDeltaPunit.Text()).value_or(double(w.DPf) * PascalsPerInchWater);
 
     // The metals at their temperature; a material without a temperature: no correction.
     const bool metals = options.plateMaterial != Material::None || options.pipeMaterial != Material::None;

@@ -48,7 +48,7 @@ std::optional<double> MetalTemperature(const CalculatorState& state, const Compa
 struct Comparison {
     bool available = false;  // the window shows a result; all below only then
     standard::Unknown unknown = standard::Unknown::MassFlow;
-    standard::Case input;        // the window's figures in SI, d and D at the metal temperature; the unknown's is 0
+    standard::Case input;  // the window's figures in SI, d and D at the metal temperature; the unknown's is 0
     standard::Solution solution;
     // D and d as typed, at 20 °C (d in beta mode: the standard's bore taken back to 20 °C; 0
     // without a solution).

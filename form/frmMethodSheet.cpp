@@ -195,9 +195,9 @@ QStringList StandardLines(const CalculatorState& main, const Comparison& c, cons
         lines << QStringLiteral("p1 = ") + Num(k.p1) + QStringLiteral(" Pa absolute");
     lines << QStringLiteral("rho1 = ") + Num(k.density) + QStringLiteral(" kg/m³, as the calculator used it")
           << QStringLiteral("viscosity = ") + Num(c.viscosity) + QStringLiteral(" mPa·s")
-                 + (c.defaultViscosity ? QStringLiteral(" (default for ") + FluidName(w.fluid).toLower()
-                                             + QStringLiteral(")")
-                                       : QString());
+                 + (c.defaultViscosity
+                        ? QStringLiteral(" (default for ") + FluidName(w.fluid).toLower() + QStringLiteral(")")
+                        : QString());
     if (k.compressible)
         lines << QStringLiteral("kappa = ") + Num(c.kappa) + (c.defaultKappa ? QStringLiteral(" (default)") : QString());
     if (!solved) {

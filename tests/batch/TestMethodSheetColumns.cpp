@@ -157,8 +157,9 @@ void TestMethodSheetColumns::rowsSatisfyTheEquation()
         // The pressure loss from its formula.
         const double c = at(row, "iso_c"), b2 = beta * beta;
         const double root = std::sqrt(1 - b2 * b2 * (1 - c * c));
-        QVERIFY(std::fabs((root - c * b2) / (root + c * b2) * at(row, "iso_dp_pa") / at(row, "iso_pressure_loss_pa") - 1)
-                < 1e-9);
+        QVERIFY(
+            std::fabs((root - c * b2) / (root + c * b2) * at(row, "iso_dp_pa") / at(row, "iso_pressure_loss_pa") - 1)
+            < 1e-9);
         // The flow uncertainty is at least the one of C.
         if (!row.at(header.indexOf(QStringLiteral("iso_c_uncertainty_pct"))).isEmpty())
             QVERIFY(at(row, "iso_flow_uncertainty_pct") >= at(row, "iso_c_uncertainty_pct"));
@@ -197,8 +198,9 @@ void TestMethodSheetColumns::rowOptionsAndEmptyRows()
                               "iso_flow_difference_pct", "iso_flow_uncertainty_pct", "iso_pressure_loss_pa"})
         QVERIFY2(cell(7, empty).isEmpty(), empty);
     // Viscosities without a physical solution: the reason, every figure from a solution empty.
-    QCOMPARE(cell(8, "iso_limits"), QStringLiteral("no solution: ") + QStringLiteral(
-                 "The Reynolds number is beyond any number (the viscosity is too small)."));
+    QCOMPARE(cell(8, "iso_limits"),
+             QStringLiteral("no solution: ")
+                 + QStringLiteral("The Reynolds number is beyond any number (the viscosity is too small)."));
     QCOMPARE(cell(9, "iso_limits"),
              QStringLiteral("no solution: The discharge coefficient at the solution is not between 0 and 1."));
     for (int row : {8, 9})
