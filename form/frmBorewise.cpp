@@ -433,6 +433,10 @@ QString frmBorewise::ResultLine() const
 
 void frmBorewise::mnuUserGuide_Click()
 {
+    if (!userGuidePath.isEmpty() && openUserGuide) {
+        openUserGuide();
+        return;
+    }
     if (!userGuidePath.isEmpty() && platform_.OpenDocument(userGuidePath))
         return;
     platform_.MessageBox(UserGuideNotShown(userGuidePath), FormCaption, MsgIcon::Information, MsgButtons::Ok);

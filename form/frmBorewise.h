@@ -181,9 +181,11 @@ public:
     void mnuMethodSheet_Click();
     // Shows the method sheet window; none: there is no screen to show it on.
     std::function<void()> openMethodSheet;
-    // Opens the user guide (userGuidePath) in the desktop's browser; where there is none, or no
-    // guide, a box says where the file is.
+    // Shows the user guide (userGuidePath) in the program's help window (openUserGuide); with
+    // no such window, in the desktop's browser. Where there is no guide, or neither shows it, a
+    // box says where the file is or that it is missing.
     void mnuUserGuide_Click();
+    std::function<void()> openUserGuide;
     // The mode's result with its unit, then the beta ratio and the bore diameter, as one line
     // for the clipboard ("Flow Rate: 1,234.5 Gallons per Minute; Beta Ratio: 0.50000; Orifice
     // Bore Diameter: 1.034 Inches"); empty while there is no result.

@@ -3,9 +3,11 @@
 #include "form/frmBorewise.h"
 #include "form/frmMethodSheet.h"
 #include "report/painter/ReportPainter.h"
+#include "ui/SideWindow.h"
 #include "ui/Twips.h"
 #include "ui/UserGuide.h"
 #include "ui/frmMethodSheetView.h"
+#include "ui/frmUserGuideView.h"
 
 #include <QAction>
 #include <QApplication>
@@ -35,6 +37,7 @@ frmBorewiseView::frmBorewiseView(frmBorewise& form) : form_(form)
     }
     CreateRecentCases();
     form_.openMethodSheet = [this] { OpenMethodSheet(); };
+    form_.openUserGuide = [this] { OpenUserGuide(); };
     AddCopyResult();
     // Fixed border: the client area as designed plus the menu bar.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
@@ -82,6 +85,7 @@ frmBorewiseView::~frmBorewiseView()
 {
     binding_.reset();
     form_.openMethodSheet = nullptr;
+    form_.openUserGuide = nullptr;
 }
 
 void frmBorewiseView::OpenMethodSheet()
@@ -91,6 +95,13 @@ void frmBorewiseView::OpenMethodSheet()
         sheet_ = std::make_unique<frmMethodSheetView>(*sheetModel_);
     }
     sheet_->Open(*this, form_.platform());
+}
+
+void frmBorewiseView::OpenUserGuide()
+{
+    if (!guide_)
+        guide_ = std::make_unique<frmUserGuideView>(form_.userGuidePath, form_.platform());
+    OpenBeside(*guide_, *this, form_.platform());
 }
 
 // The Recent Cases submenu lists the model's recent files each time it opens.

@@ -28,6 +28,7 @@ class frmMethodSheet;
 namespace borewise::ui {
 
 class frmMethodSheetView;
+class frmUserGuideView;
 
 class frmBorewiseView : public QMainWindow {
     Q_OBJECT
@@ -60,6 +61,10 @@ public:
     // first time; nullptr until then.
     void OpenMethodSheet();
     frmMethodSheetView* MethodSheet() const { return sheet_.get(); }
+    // Help > User Guide (F1): the guide in its window beside the calculator, made the first
+    // time; nullptr until then.
+    void OpenUserGuide();
+    frmUserGuideView* UserGuide() const { return guide_.get(); }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -82,6 +87,7 @@ private:
     QImage logo_;
     std::unique_ptr<frmMethodSheet> sheetModel_;
     std::unique_ptr<frmMethodSheetView> sheet_;
+    std::unique_ptr<frmUserGuideView> guide_;
     // Last, so that it goes first: before the widgets and the method sheet it refreshes.
     std::unique_ptr<Binding> binding_;
 };

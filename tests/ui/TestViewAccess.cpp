@@ -3,9 +3,14 @@
 
 #include "ViewTest.h"
 #include "tests/support/Readable.h"
+#include "ui/frmUserGuideView.h"
 
 #include <QAccessible>
 #include <QClipboard>
+#include <QPushButton>
+#include <QTextBlock>
+#include <QTextBrowser>
+#include <QTreeWidget>
 
 using namespace borewise;
 using namespace borewise::test;
@@ -211,31 +216,71 @@ void TestViewAccess::userGuide_data()
 {
     QTest::addColumn<bool>("installed");
     QTest::addColumn<bool>("browser");
-    QTest::newRow("opened in the browser") << true << true;
+    QTest::newRow("a browser on the desktop") << true << true;
     QTest::newRow("no browser") << true << false;
     QTest::newRow("not installed") << false << true;
 }
 
-// F1 opens the user guide in the desktop's browser; without one, or without the guide, a box
-// says where the file is or that it is missing.
+// F1 shows the user guide in the program's own window, whether or not a browser could start:
+// its contents from the headings, a search, and "Open in Browser" as an extra, which says where
+// the file is when no browser starts. Without the guide, a box says that it is missing.
 void TestViewAccess::userGuide()
 {
     QFETCH(bool, installed);
     QFETCH(bool, browser);
     ShownWindow w;
     const QString path = w.dir.filePath(u"user-guide.html"_s);
+    QFile guide(path);
+    QVERIFY(guide.open(QIODevice::WriteOnly));
+    guide.write("<html><body><h1>Tarvell Borewise</h1><p>Start.</p><h2 id=\"modes\">The three modes</h2>"
+                "<p>Flow, dp, beta.</p><h2 id=\"fluids\">Liquid, steam and gas</h2><h3>Steam</h3>"
+                "<p>Saturated steam from the table.</p></body></html>");
+    guide.close();
     w.form.userGuidePath = installed ? path : QString();
     w.platform.opens = browser;
     QTest::keyClick(w.view.get(), Qt::Key_F1);
-    QCOMPARE(w.platform.documents, installed ? QStringList{path} : QStringList());
-    if (installed && browser) {
+    QVERIFY(w.platform.documents.isEmpty());
+    ui::frmUserGuideView* help = w.view->UserGuide();
+    if (!installed) {
+        QVERIFY(!help);
+        QCOMPARE(w.platform.boxes.size(), 1);
+        QVERIFY2(w.platform.boxes.first().text.contains(u"user-guide.html"_s),
+                 qPrintable(w.platform.boxes.first().text));
+        return;
+    }
+    QVERIFY(help && help->isVisible());
+    QVERIFY(w.platform.boxes.isEmpty());
+    QCOMPARE(help->windowTitle(), u"Tarvell Borewise User Guide"_s);
+    auto* text = help->findChild<QTextBrowser*>(u"txtGuide"_s);
+    QVERIFY(text->toPlainText().contains(u"Saturated steam from the table."_s));
+
+    // The contents: the guide's start, its sections and their parts; an entry shows its heading.
+    auto* contents = help->findChild<QTreeWidget*>(u"tvwContents"_s);
+    QStringList entries;
+    for (QTreeWidgetItemIterator it(contents); *it; ++it)
+        entries << QString((*it)->parent() ? u"  "_s : QString()) + (*it)->text(0);
+    QCOMPARE(entries,
+             (QStringList{u"Tarvell Borewise"_s, u"The three modes"_s, u"Liquid, steam and gas"_s, u"  Steam"_s}));
+    contents->setCurrentItem(contents->topLevelItem(2)->child(0));
+    QCOMPARE(text->textCursor().block().text(), u"Steam"_s);
+
+    // Search, from the caret on and round again; a text not in the guide says so.
+    QVERIFY(help->Find(u"table"_s));
+    QCOMPARE(text->textCursor().selectedText(), u"table"_s);
+    QVERIFY(help->Find(u"flow"_s));
+    QCOMPARE(text->textCursor().selectedText(), u"Flow"_s);
+    QVERIFY(!help->Find(u"viscosity"_s));
+    QCOMPARE(help->findChild<QLabel*>(u"lblFound"_s)->text(), u"Not found"_s);
+
+    help->findChild<QPushButton*>(u"cmdOpenInBrowser"_s)->click();
+    QCOMPARE(w.platform.documents, QStringList{path});
+    if (browser) {
         QVERIFY(w.platform.boxes.isEmpty());
         return;
     }
     QCOMPARE(w.platform.boxes.size(), 1);
     const ShownBox& box = w.platform.boxes.first();
-    QVERIFY2(box.text.contains(installed ? QDir::toNativeSeparators(path) : u"user-guide.html"_s),
-             qPrintable(box.text));
+    QVERIFY2(box.text.contains(QDir::toNativeSeparators(path)), qPrintable(box.text));
     QCOMPARE(box.icon, MsgIcon::Information);
     QCOMPARE(box.buttons, MsgButtons::Ok);
 }
