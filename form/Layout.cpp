@@ -4,96 +4,230 @@ namespace borewise {
 
 using namespace Qt::StringLiterals;
 
-// Every control on the tab page, in design order. Frames without a border: the orifice panel,
-// the two steam option groups and the two yellow warnings. Decorations: the silver panels
-// behind the two option groups, and the blank cover over the nominal size text, borderless so
-// that it looks like the empty text part of the drop-down beneath.
+// The tab page's design rows, in design order: containers before what they hold, later controls
+// over earlier ones. Each row writes only what differs from ControlDesign's defaults (no focus,
+// no caption, the face colour, a standard border, left aligned).
+
+// A row's control id and name, written once.
+#define CONTROL(c) .id = ControlId::c, .name = #c
+
+namespace {
+
+// clang-format off
+// The fluid panel's upper half, as the flow type shows them: the liquid's specific gravities,
+// the temperature and the gas's compressibility correction with its yellow warning (a
+// borderless frame) in front of it.
+void FluidRows(std::vector<ControlDesign>& rows)
+{
+    rows.insert(rows.end(), {
+        {CONTROL(fraSG), .kind = Kind::Frame, .parent = "tabOrifice", .geometry = {120, 360, 9015, 975},
+         .caption = u"Specific Gravity"_s},
+        {CONTROL(txtSGf), .kind = Kind::TextField, .parent = "fraSG", .geometry = {360, 360, 975, 315},
+         .tabIndex = 0, .maxLength = 9, .numeric = true, .back = Colour::Window},
+        {CONTROL(lblSGf1), .kind = Kind::Label, .parent = "fraSG", .geometry = {1440, 320, 855, 255},
+         .caption = u"Flowing"_s, .transparent = true},
+        {CONTROL(lblSGf2), .kind = Kind::Label, .parent = "fraSG", .geometry = {1440, 520, 1455, 255},
+         .caption = u"Specific Gravity"_s, .transparent = true},
+        {CONTROL(optSgUser), .kind = Kind::Option, .parent = "fraSG", .geometry = {3240, 240, 2055, 255},
+         .tabIndex = 1, .caption = u"User Entered"_s},
+        {CONTROL(optSgCalc), .kind = Kind::Option, .parent = "fraSG", .geometry = {3240, 540, 2535, 255},
+         .tabIndex = 2, .caption = u"Calculated (from density)"_s},
+        {CONTROL(txtSGb), .kind = Kind::TextField, .parent = "fraSG", .geometry = {6120, 360, 975, 315},
+         .tabIndex = 3, .maxLength = 9, .numeric = true, .back = Colour::Window},
+        {CONTROL(lblSGb1), .kind = Kind::Label, .parent = "fraSG", .geometry = {7200, 320, 735, 255},
+         .caption = u"Base "_s, .transparent = true},
+        {CONTROL(lblSGb2), .kind = Kind::Label, .parent = "fraSG", .geometry = {7200, 520, 1455, 255},
+         .caption = u"Specific Gravity"_s, .transparent = true},
+        {CONTROL(fraTemp), .kind = Kind::Frame, .parent = "tabOrifice", .geometry = {120, 360, 3255, 975},
+         .caption = u"Temperature"_s},
+        {CONTROL(txtTf), .kind = Kind::TextField, .parent = "fraTemp", .geometry = {360, 360, 975, 315},
+         .tabIndex = 4, .maxLength = 9, .numeric = true, .back = Colour::Window},
+        {CONTROL(lblTf), .kind = Kind::Label, .parent = "fraTemp", .geometry = {1440, 315, 1095, 495},
+         .caption = u"Operating Temperature"_s, .transparent = true},
+        {CONTROL(optDegF), .kind = Kind::Option, .parent = "fraTemp", .geometry = {2640, 270, 495, 255},
+         .tabIndex = 5, .caption = u"°F"_s},
+        {CONTROL(optDegC), .kind = Kind::Option, .parent = "fraTemp", .geometry = {2640, 570, 495, 255},
+         .tabIndex = 6, .caption = u"°C"_s},
+        {CONTROL(fraCompCorrection), .kind = Kind::Frame, .parent = "tabOrifice", .geometry = {3480, 360, 5655, 975},
+         .caption = u"Compressibility Correction"_s},
+        {CONTROL(optCompCorrNone), .kind = Kind::Option, .parent = "fraCompCorrection",
+         .geometry = {240, 210, 855, 255}, .tabIndex = 7, .caption = u"None"_s},
+        {CONTROL(optCompDensity), .kind = Kind::Option, .parent = "fraCompCorrection", .geometry = {240, 450, 855, 255},
+         .tabIndex = 8, .caption = u"Density"_s},
+        {CONTROL(optCompZf), .kind = Kind::Option, .parent = "fraCompCorrection", .geometry = {240, 690, 855, 255},
+         .tabIndex = 9, .caption = u"Zf"_s},
+        {CONTROL(txtZf), .kind = Kind::TextField, .parent = "fraCompCorrection", .geometry = {1320, 360, 975, 315},
+         .tabIndex = 10, .maxLength = 9, .numeric = true, .back = Colour::Window},
+        {CONTROL(lblCompCorr), .kind = Kind::Label, .parent = "fraCompCorrection", .geometry = {2400, 315, 735, 450},
+         .caption = u"Operating Density"_s, .transparent = true},
+        {CONTROL(cboZfDensityUnit), .kind = Kind::EditableCombo, .parent = "fraCompCorrection",
+         .geometry = {3360, 360, 2175, 315}, .tabIndex = 11},
+        {CONTROL(fraZfCompWarning), .kind = Kind::Frame, .parent = "fraCompCorrection",
+         .geometry = {1200, 270, 4335, 615}, .back = Colour::Yellow, .border = Border::None},
+        {CONTROL(lbl1ZfCompWarning), .kind = Kind::Label, .parent = "fraZfCompWarning",
+         .geometry = {120, 60, 4095, 255},
+         .caption = u"At this pressure, no compressibility correction"_s, .bold = true, .transparent = true},
+        {CONTROL(lbl2ZfCompWarning), .kind = Kind::Label, .parent = "fraZfCompWarning",
+         .geometry = {120, 300, 4095, 255},
+         .caption = u"may result in erroneous computations."_s, .bold = true, .transparent = true},
+    });
+}
+
+// The fluid panel's lower half: the density with the two steam option groups (borderless
+// frames), the pressure and the gas's base specific gravity.
+void DensityRows(std::vector<ControlDesign>& rows)
+{
+    rows.insert(rows.end(), {
+        {CONTROL(fraDensity), .kind = Kind::Frame, .parent = "tabOrifice", .geometry = {120, 1320, 9015, 975},
+         .caption = u"Density"_s},
+        {CONTROL(txtDensity), .kind = Kind::TextField, .parent = "fraDensity", .geometry = {360, 360, 975, 315},
+         .tabIndex = 12, .maxLength = 9, .numeric = true, .back = Colour::Window},
+        {CONTROL(lblDensity), .kind = Kind::Label, .parent = "fraDensity", .geometry = {1440, 315, 735, 450},
+         .caption = u"Operating Density"_s, .transparent = true},
+        {CONTROL(fraSteam1), .kind = Kind::Frame, .parent = "fraDensity", .geometry = {2640, 120, 1575, 675},
+         .border = Border::None},
+        {CONTROL(optSaturated), .kind = Kind::Option, .parent = "fraSteam1", .geometry = {0, 150, 1215, 195},
+         .tabIndex = 13, .caption = u"Saturated"_s},
+        {CONTROL(optSuperheated), .kind = Kind::Option, .parent = "fraSteam1", .geometry = {0, 400, 1455, 195},
+         .tabIndex = 14, .caption = u"Superheated"_s},
+        {CONTROL(fraSteam2), .kind = Kind::Frame, .parent = "fraDensity", .geometry = {4080, 120, 2055, 800},
+         .border = Border::None},
+        {CONTROL(optSteamUser), .kind = Kind::Option, .parent = "fraSteam2", .geometry = {120, 120, 1455, 255},
+         .tabIndex = 15, .caption = u"User Entered"_s},
+        {CONTROL(optSteamTbl), .kind = Kind::Option, .parent = "fraSteam2", .geometry = {120, 400, 1935, 195},
+         .tabIndex = 16, .caption = u"From ASME Table"_s},
+        {CONTROL(lblSteamTbl), .kind = Kind::Label, .parent = "fraSteam2", .geometry = {360, 600, 1575, 255},
+         .caption = u"(Op.Press. based)"_s, .transparent = true},
+        {CONTROL(cboDensityUnit), .kind = Kind::EditableCombo, .parent = "fraDensity",
+         .geometry = {6120, 360, 2535, 315}, .tabIndex = 17},
+        {CONTROL(fraPress), .kind = Kind::Frame, .parent = "tabOrifice", .geometry = {120, 1320, 6555, 975},
+         .caption = u"Pressure"_s},
+        {CONTROL(txtPf), .kind = Kind::TextField, .parent = "fraPress", .geometry = {360, 420, 975, 315},
+         .tabIndex = 18, .maxLength = 9, .numeric = true, .back = Colour::Window},
+        {CONTROL(lblPf), .kind = Kind::Label, .parent = "fraPress", .geometry = {1440, 375, 1095, 375},
+         .caption = u"Operating Pressure"_s, .transparent = true},
+        {CONTROL(optPgauge), .kind = Kind::Option, .parent = "fraPress", .geometry = {2640, 300, 855, 195},
+         .tabIndex = 19, .caption = u"Gauge"_s},
+        {CONTROL(optPabsolute), .kind = Kind::Option, .parent = "fraPress", .geometry = {2640, 600, 1095, 195},
+         .tabIndex = 20, .caption = u"Absolute"_s},
+        {CONTROL(cboPressUnit), .kind = Kind::EditableCombo, .parent = "fraPress", .geometry = {3960, 420, 2415, 315},
+         .tabIndex = 21},
+        {CONTROL(fraGasSG), .kind = Kind::Frame, .parent = "tabOrifice", .geometry = {6720, 1320, 2415, 975},
+         .caption = u"Specific Gravity"_s},
+        {CONTROL(txtGasSGb), .kind = Kind::TextField, .parent = "fraGasSG", .geometry = {360, 420, 975, 315},
+         .tabIndex = 22, .maxLength = 9, .numeric = true, .back = Colour::Window},
+        {CONTROL(Label1), .kind = Kind::Label, .parent = "fraGasSG", .geometry = {1440, 315, 615, 255},
+         .caption = u"Base "_s, .transparent = true},
+        {CONTROL(Label3), .kind = Kind::Label, .parent = "fraGasSG", .geometry = {1440, 495, 735, 480},
+         .caption = u"Specific Gravity"_s, .transparent = true},
+    });
+}
+
+// The orifice panel (a borderless frame) with the pipe, the calculation options on their silver
+// panel and the flow rate. The blank cover over the nominal size text is a borderless decoration,
+// so that it looks like the empty text part of the drop-down beneath.
+void PipeRows(std::vector<ControlDesign>& rows)
+{
+    rows.insert(rows.end(), {
+        {CONTROL(fraOrifice), .kind = Kind::Frame, .parent = "tabOrifice", .geometry = {120, 2250, 9015, 3680},
+         .border = Border::None},
+        {CONTROL(fraPipe), .kind = Kind::Frame, .parent = "fraOrifice", .geometry = {0, 120, 7455, 735},
+         .caption = u"Pipe"_s},
+        {CONTROL(Label5), .kind = Kind::Label, .parent = "fraPipe", .geometry = {0, 240, 735, 375},
+         .caption = u"   Nominal Size"_s, .transparent = true, .align = Align::Right},
+        {CONTROL(cboNomSize), .kind = Kind::Combo, .parent = "fraPipe", .geometry = {840, 300, 975, 315},
+         .tabIndex = 23},
+        {CONTROL(txtMaskNomSize), .kind = Kind::TextField, .parent = "fraPipe", .geometry = {900, 360, 645, 225},
+         .back = Colour::Window, .border = Border::None, .decoration = true},
+        {CONTROL(cboPipeIDUnit), .kind = Kind::Combo, .parent = "fraPipe", .geometry = {1920, 300, 1215, 315},
+         .tabIndex = 24},
+        {CONTROL(Label6), .kind = Kind::Label, .parent = "fraPipe", .geometry = {3060, 240, 495, 375},
+         .caption = u"    Pipe ID"_s, .transparent = true, .align = Align::Right},
+        {CONTROL(cboPipeID), .kind = Kind::Combo, .parent = "fraPipe", .geometry = {3660, 300, 3675, 315},
+         .tabIndex = 25},
+        {CONTROL(fraCalcOptions), .kind = Kind::Frame, .parent = "fraOrifice", .geometry = {0, 840, 1520, 2415},
+         .caption = u"Options"_s},
+        {CONTROL(txtOptionsFrame), .kind = Kind::TextField, .parent = "fraCalcOptions",
+         .geometry = {60, 240, 1400, 2055}, .back = Colour::Silver, .decoration = true},
+        {CONTROL(optCalcFR), .kind = Kind::Option, .parent = "fraCalcOptions", .geometry = {100, 300, 1335, 375},
+         .tabIndex = 26, .caption = u"Calculate  Flow Rate"_s, .back = Colour::Silver},
+        {CONTROL(optCalcDP), .kind = Kind::Option, .parent = "fraCalcOptions", .geometry = {100, 1020, 1335, 615},
+         .tabIndex = 27, .caption = u"Calculate Differential Pressure"_s, .back = Colour::Silver},
+        {CONTROL(optCalcBeta), .kind = Kind::Option, .parent = "fraCalcOptions", .geometry = {100, 1870, 1335, 375},
+         .tabIndex = 28, .caption = u"Calculate  Beta Ratio"_s, .back = Colour::Silver},
+        {CONTROL(fraFlowrate), .kind = Kind::Frame, .parent = "fraOrifice", .geometry = {1560, 840, 5895, 735},
+         .caption = u"Flow Rate"_s},
+        {CONTROL(txtFlow), .kind = Kind::TextField, .parent = "fraFlowrate", .geometry = {120, 300, 1100, 315},
+         .tabIndex = 29, .maxLength = 11, .numeric = true, .back = Colour::Window},
+        {CONTROL(cboFlowUnit), .kind = Kind::Combo, .parent = "fraFlowrate", .geometry = {1440, 300, 2415, 315},
+         .tabIndex = 30},
+        {CONTROL(Label2), .kind = Kind::Label, .parent = "fraFlowrate", .geometry = {3960, 360, 375, 180},
+         .caption = u"Per"_s},
+        {CONTROL(cboTimeUnit), .kind = Kind::Combo, .parent = "fraFlowrate", .geometry = {4320, 300, 1455, 315},
+         .tabIndex = 31},
+    });
+}
+
+// The rest of the orifice panel: the differential pressure with the plate warning (a borderless
+// yellow frame), the beta ratio, the bore, the flow types on their silver panel, the buttons and
+// the message line, which screen readers announce.
+void ResultRows(std::vector<ControlDesign>& rows)
+{
+    rows.insert(rows.end(), {
+        {CONTROL(fraDeltaP), .kind = Kind::Frame, .parent = "fraOrifice", .geometry = {1560, 1680, 5895, 735},
+         .caption = u"Differential Pressure"_s},
+        {CONTROL(txtDeltaP), .kind = Kind::TextField, .parent = "fraDeltaP", .geometry = {120, 300, 1095, 315},
+         .tabIndex = 32, .maxLength = 9, .numeric = true, .back = Colour::Window},
+        {CONTROL(cboDeltaPunit), .kind = Kind::Combo, .parent = "fraDeltaP", .geometry = {1440, 300, 1935, 315},
+         .tabIndex = 33},
+        {CONTROL(fraPlateThicknessWarning), .kind = Kind::Frame, .parent = "fraDeltaP",
+         .geometry = {3450, 150, 2355, 525}, .back = Colour::Yellow, .border = Border::None},
+        {CONTROL(lbl1PlateThicknessWarning), .kind = Kind::Label, .parent = "fraPlateThicknessWarning",
+         .geometry = {120, 60, 2175, 255}, .caption = u"Orifice plate deflection"_s, .bold = true, .transparent = true},
+        {CONTROL(lbl2PlateThicknessWarning), .kind = Kind::Label, .parent = "fraPlateThicknessWarning",
+         .geometry = {120, 270, 1695, 255}, .caption = u"should be checked."_s, .bold = true, .transparent = true},
+        {CONTROL(fraBeta), .kind = Kind::Frame, .parent = "fraOrifice", .geometry = {1560, 2520, 1455, 735},
+         .caption = u"Beta Ratio"_s},
+        {CONTROL(txtBeta), .kind = Kind::TextField, .parent = "fraBeta", .geometry = {120, 300, 1095, 315},
+         .tabIndex = 34, .maxLength = 9, .numeric = true, .back = Colour::Window,
+         .toolTip = u"Beta = (Orifice Diameter) / (Pipe Diamter)"_s},
+        {CONTROL(fraOriBoreDiameter), .kind = Kind::Frame, .parent = "fraOrifice", .geometry = {3000, 2520, 4455, 735},
+         .caption = u"Orifice Bore Diameter"_s},
+        {CONTROL(txtOriBoreDia), .kind = Kind::TextField, .parent = "fraOriBoreDiameter",
+         .geometry = {600, 300, 1095, 315}, .tabIndex = 35, .maxLength = 9, .numeric = true, .back = Colour::Window},
+        {CONTROL(cboOriBoreUnit), .kind = Kind::Combo, .parent = "fraOriBoreDiameter",
+         .geometry = {2040, 300, 2295, 315}, .tabIndex = 36},
+        {CONTROL(fraFlowType), .kind = Kind::Frame, .parent = "fraOrifice", .geometry = {7680, 120, 1335, 2415},
+         .caption = u"Flow Type"_s},
+        {CONTROL(txtFlowTypeFrame), .kind = Kind::TextField, .parent = "fraFlowType", .geometry = {60, 240, 1215, 2055},
+         .back = Colour::Silver, .decoration = true},
+        {CONTROL(optLiquid), .kind = Kind::Option, .parent = "fraFlowType", .geometry = {100, 360, 1150, 495},
+         .tabIndex = 37, .caption = u"Liquid"_s, .back = Colour::Silver},
+        {CONTROL(optSteam), .kind = Kind::Option, .parent = "fraFlowType", .geometry = {100, 1020, 1150, 495},
+         .tabIndex = 38, .caption = u"Steam"_s, .back = Colour::Silver},
+        {CONTROL(optGas), .kind = Kind::Option, .parent = "fraFlowType", .geometry = {100, 1680, 1150, 495},
+         .tabIndex = 39, .caption = u"Air - Gas"_s, .back = Colour::Silver},
+        {CONTROL(cmdPrint), .kind = Kind::Button, .parent = "fraOrifice", .geometry = {7680, 2610, 1335, 480},
+         .tabIndex = 40, .caption = u"Print"_s},
+        {CONTROL(cmdExit), .kind = Kind::Button, .parent = "fraOrifice", .geometry = {7680, 3210, 1335, 450},
+         .tabIndex = 41, .caption = u"Exit"_s},
+        {CONTROL(lblMsg), .kind = Kind::Label, .parent = "fraOrifice", .geometry = {0, 3330, 7455, 315},
+         .bold = true, .back = Colour::LightGrey, .announce = true},
+    });
+}
+
+// clang-format on
+
+}  // namespace
+
+#undef CONTROL
+
 std::vector<ControlDesign> PageControls()
 {
-    return {
-        {ControlId::fraSG, "fraSG", Kind::Frame, "tabOrifice", {120, 360, 9015, 975}, -1, u"Specific Gravity"_s, 0, false, false, false, Colour::Face, u""_s},
-        {ControlId::txtSGf, "txtSGf", Kind::TextField, "fraSG", {360, 360, 975, 315}, 0, u""_s, 9, true, false, false, Colour::Window, u""_s},
-        {ControlId::lblSGf1, "lblSGf1", Kind::Label, "fraSG", {1440, 320, 855, 255}, -1, u"Flowing"_s, 0, false, false, true, Colour::Face, u""_s},
-        {ControlId::lblSGf2, "lblSGf2", Kind::Label, "fraSG", {1440, 520, 1455, 255}, -1, u"Specific Gravity"_s, 0, false, false, true, Colour::Face, u""_s},
-        {ControlId::optSgUser, "optSgUser", Kind::Option, "fraSG", {3240, 240, 2055, 255}, 1, u"User Entered"_s, 0, false, false, false, Colour::Face, u""_s},
-        {ControlId::optSgCalc, "optSgCalc", Kind::Option, "fraSG", {3240, 540, 2535, 255}, 2, u"Calculated (from density)"_s, 0, false, false, false, Colour::Face, u""_s},
-        {ControlId::txtSGb, "txtSGb", Kind::TextField, "fraSG", {6120, 360, 975, 315}, 3, u""_s, 9, true, false, false, Colour::Window, u""_s},
-        {ControlId::lblSGb1, "lblSGb1", Kind::Label, "fraSG", {7200, 320, 735, 255}, -1, u"Base "_s, 0, false, false, true, Colour::Face, u""_s},
-        {ControlId::lblSGb2, "lblSGb2", Kind::Label, "fraSG", {7200, 520, 1455, 255}, -1, u"Specific Gravity"_s, 0, false, false, true, Colour::Face, u""_s},
-        {ControlId::fraTemp, "fraTemp", Kind::Frame, "tabOrifice", {120, 360, 3255, 975}, -1, u"Temperature"_s, 0, false, false, false, Colour::Face, u""_s},
-        {ControlId::txtTf, "txtTf", Kind::TextField, "fraTemp", {360, 360, 975, 315}, 4, u""_s, 9, true, false, false, Colour::Window, u""_s},
-        {ControlId::lblTf, "lblTf", Kind::Label, "fraTemp", {1440, 315, 1095, 495}, -1, u"Operating Temperature"_s, 0, false, false, true, Colour::Face, u""_s},
-        {ControlId::optDegF, "optDegF", Kind::Option, "fraTemp", {2640, 270, 495, 255}, 5, u"°F"_s, 0, false, false, false, Colour::Face, u""_s},
-        {ControlId::optDegC, "optDegC", Kind::Option, "fraTemp", {2640, 570, 495, 255}, 6, u"°C"_s, 0, false, false, false, Colour::Face, u""_s},
-        {ControlId::fraCompCorrection, "fraCompCorrection", Kind::Frame, "tabOrifice", {3480, 360, 5655, 975}, -1, u"Compressibility Correction"_s, 0, false, false, false, Colour::Face, u""_s},
-        {ControlId::optCompCorrNone, "optCompCorrNone", Kind::Option, "fraCompCorrection", {240, 210, 855, 255}, 7, u"None"_s, 0, false, false, false, Colour::Face, u""_s},
-        {ControlId::optCompDensity, "optCompDensity", Kind::Option, "fraCompCorrection", {240, 450, 855, 255}, 8, u"Density"_s, 0, false, false, false, Colour::Face, u""_s},
-        {ControlId::optCompZf, "optCompZf", Kind::Option, "fraCompCorrection", {240, 690, 855, 255}, 9, u"Zf"_s, 0, false, false, false, Colour::Face, u""_s},
-        {ControlId::txtZf, "txtZf", Kind::TextField, "fraCompCorrection", {1320, 360, 975, 315}, 10, u""_s, 9, true, false, false, Colour::Window, u""_s},
-        {ControlId::lblCompCorr, "lblCompCorr", Kind::Label, "fraCompCorrection", {2400, 315, 735, 450}, -1, u"Operating Density"_s, 0, false, false, true, Colour::Face, u""_s},
-        {ControlId::cboZfDensityUnit, "cboZfDensityUnit", Kind::EditableCombo, "fraCompCorrection", {3360, 360, 2175, 315}, 11, u""_s, 0, false, false, false, Colour::Face, u""_s},
-        {ControlId::fraZfCompWarning, "fraZfCompWarning", Kind::Frame, "fraCompCorrection", {1200, 270, 4335, 615}, -1, u""_s, 0, false, false, false, Colour::Yellow, u""_s, Border::None},
-        {ControlId::lbl1ZfCompWarning, "lbl1ZfCompWarning", Kind::Label, "fraZfCompWarning", {120, 60, 4095, 255}, -1, u"At this pressure, no compressibility correction"_s, 0, false, true, true, Colour::Face, u""_s},
-        {ControlId::lbl2ZfCompWarning, "lbl2ZfCompWarning", Kind::Label, "fraZfCompWarning", {120, 300, 4095, 255}, -1, u"may result in erroneous computations."_s, 0, false, true, true, Colour::Face, u""_s},
-        {ControlId::fraDensity, "fraDensity", Kind::Frame, "tabOrifice", {120, 1320, 9015, 975}, -1, u"Density"_s, 0, false, false, false, Colour::Face, u""_s},
-        {ControlId::txtDensity, "txtDensity", Kind::TextField, "fraDensity", {360, 360, 975, 315}, 12, u""_s, 9, true, false, false, Colour::Window, u""_s},
-        {ControlId::lblDensity, "lblDensity", Kind::Label, "fraDensity", {1440, 315, 735, 450}, -1, u"Operating Density"_s, 0, false, false, true, Colour::Face, u""_s},
-        {ControlId::fraSteam1, "fraSteam1", Kind::Frame, "fraDensity", {2640, 120, 1575, 675}, -1, u""_s, 0, false, false, false, Colour::Face, u""_s, Border::None},
-        {ControlId::optSaturated, "optSaturated", Kind::Option, "fraSteam1", {0, 150, 1215, 195}, 13, u"Saturated"_s, 0, false, false, false, Colour::Face, u""_s},
-        {ControlId::optSuperheated, "optSuperheated", Kind::Option, "fraSteam1", {0, 400, 1455, 195}, 14, u"Superheated"_s, 0, false, false, false, Colour::Face, u""_s},
-        {ControlId::fraSteam2, "fraSteam2", Kind::Frame, "fraDensity", {4080, 120, 2055, 800}, -1, u""_s, 0, false, false, false, Colour::Face, u""_s, Border::None},
-        {ControlId::optSteamUser, "optSteamUser", Kind::Option, "fraSteam2", {120, 120, 1455, 255}, 15, u"User Entered"_s, 0, false, false, false, Colour::Face, u""_s},
-        {ControlId::optSteamTbl, "optSteamTbl", Kind::Option, "fraSteam2", {120, 400, 1935, 195}, 16, u"From ASME Table"_s, 0, false, false, false, Colour::Face, u""_s},
-        {ControlId::lblSteamTbl, "lblSteamTbl", Kind::Label, "fraSteam2", {360, 600, 1575, 255}, -1, u"(Op.Press. based)"_s, 0, false, false, true, Colour::Face, u""_s},
-        {ControlId::cboDensityUnit, "cboDensityUnit", Kind::EditableCombo, "fraDensity", {6120, 360, 2535, 315}, 17, u""_s, 0, false, false, false, Colour::Face, u""_s},
-        {ControlId::fraPress, "fraPress", Kind::Frame, "tabOrifice", {120, 1320, 6555, 975}, -1, u"Pressure"_s, 0, false, false, false, Colour::Face, u""_s},
-        {ControlId::txtPf, "txtPf", Kind::TextField, "fraPress", {360, 420, 975, 315}, 18, u""_s, 9, true, false, false, Colour::Window, u""_s},
-        {ControlId::lblPf, "lblPf", Kind::Label, "fraPress", {1440, 375, 1095, 375}, -1, u"Operating Pressure"_s, 0, false, false, true, Colour::Face, u""_s},
-        {ControlId::optPgauge, "optPgauge", Kind::Option, "fraPress", {2640, 300, 855, 195}, 19, u"Gauge"_s, 0, false, false, false, Colour::Face, u""_s},
-        {ControlId::optPabsolute, "optPabsolute", Kind::Option, "fraPress", {2640, 600, 1095, 195}, 20, u"Absolute"_s, 0, false, false, false, Colour::Face, u""_s},
-        {ControlId::cboPressUnit, "cboPressUnit", Kind::EditableCombo, "fraPress", {3960, 420, 2415, 315}, 21, u""_s, 0, false, false, false, Colour::Face, u""_s},
-        {ControlId::fraGasSG, "fraGasSG", Kind::Frame, "tabOrifice", {6720, 1320, 2415, 975}, -1, u"Specific Gravity"_s, 0, false, false, false, Colour::Face, u""_s},
-        {ControlId::txtGasSGb, "txtGasSGb", Kind::TextField, "fraGasSG", {360, 420, 975, 315}, 22, u""_s, 9, true, false, false, Colour::Window, u""_s},
-        {ControlId::Label1, "Label1", Kind::Label, "fraGasSG", {1440, 315, 615, 255}, -1, u"Base "_s, 0, false, false, true, Colour::Face, u""_s},
-        {ControlId::Label3, "Label3", Kind::Label, "fraGasSG", {1440, 495, 735, 480}, -1, u"Specific Gravity"_s, 0, false, false, true, Colour::Face, u""_s},
-        {ControlId::fraOrifice, "fraOrifice", Kind::Frame, "tabOrifice", {120, 2250, 9015, 3680}, -1, u""_s, 0, false, false, false, Colour::Face, u""_s, Border::None},
-        {ControlId::fraPipe, "fraPipe", Kind::Frame, "fraOrifice", {0, 120, 7455, 735}, -1, u"Pipe"_s, 0, false, false, false, Colour::Face, u""_s},
-        {ControlId::Label5, "Label5", Kind::Label, "fraPipe", {0, 240, 735, 375}, -1, u"   Nominal Size"_s, 0, false, false, true, Colour::Face, u""_s, Border::Standard, Align::Right},
-        {ControlId::cboNomSize, "cboNomSize", Kind::Combo, "fraPipe", {840, 300, 975, 315}, 23, u""_s, 0, false, false, false, Colour::Face, u""_s},
-        {ControlId::txtMaskNomSize, "txtMaskNomSize", Kind::TextField, "fraPipe", {900, 360, 645, 225}, -1, u""_s, 0, false, false, false, Colour::Window, u""_s, Border::None, Align::Left, true},
-        {ControlId::cboPipeIDUnit, "cboPipeIDUnit", Kind::Combo, "fraPipe", {1920, 300, 1215, 315}, 24, u""_s, 0, false, false, false, Colour::Face, u""_s},
-        {ControlId::Label6, "Label6", Kind::Label, "fraPipe", {3060, 240, 495, 375}, -1, u"    Pipe ID"_s, 0, false, false, true, Colour::Face, u""_s, Border::Standard, Align::Right},
-        {ControlId::cboPipeID, "cboPipeID", Kind::Combo, "fraPipe", {3660, 300, 3675, 315}, 25, u""_s, 0, false, false, false, Colour::Face, u""_s},
-        {ControlId::fraCalcOptions, "fraCalcOptions", Kind::Frame, "fraOrifice", {0, 840, 1520, 2415}, -1, u"Options"_s, 0, false, false, false, Colour::Face, u""_s},
-        {ControlId::txtOptionsFrame, "txtOptionsFrame", Kind::TextField, "fraCalcOptions", {60, 240, 1400, 2055}, -1, u""_s, 0, false, false, false, Colour::Silver, u""_s, Border::Standard, Align::Left, true},
-        {ControlId::optCalcFR, "optCalcFR", Kind::Option, "fraCalcOptions", {100, 300, 1335, 375}, 26, u"Calculate  Flow Rate"_s, 0, false, false, false, Colour::Silver, u""_s},
-        {ControlId::optCalcDP, "optCalcDP", Kind::Option, "fraCalcOptions", {100, 1020, 1335, 615}, 27, u"Calculate Differential Pressure"_s, 0, false, false, false, Colour::Silver, u""_s},
-        {ControlId::optCalcBeta, "optCalcBeta", Kind::Option, "fraCalcOptions", {100, 1870, 1335, 375}, 28, u"Calculate  Beta Ratio"_s, 0, false, false, false, Colour::Silver, u""_s},
-        {ControlId::fraFlowrate, "fraFlowrate", Kind::Frame, "fraOrifice", {1560, 840, 5895, 735}, -1, u"Flow Rate"_s, 0, false, false, false, Colour::Face, u""_s},
-        {ControlId::txtFlow, "txtFlow", Kind::TextField, "fraFlowrate", {120, 300, 1100, 315}, 29, u""_s, 11, true, false, false, Colour::Window, u""_s},
-        {ControlId::cboFlowUnit, "cboFlowUnit", Kind::Combo, "fraFlowrate", {1440, 300, 2415, 315}, 30, u""_s, 0, false, false, false, Colour::Face, u""_s},
-        {ControlId::Label2, "Label2", Kind::Label, "fraFlowrate", {3960, 360, 375, 180}, -1, u"Per"_s, 0, false, false, false, Colour::Face, u""_s},
-        {ControlId::cboTimeUnit, "cboTimeUnit", Kind::Combo, "fraFlowrate", {4320, 300, 1455, 315}, 31, u""_s, 0, false, false, false, Colour::Face, u""_s},
-        {ControlId::fraDeltaP, "fraDeltaP", Kind::Frame, "fraOrifice", {1560, 1680, 5895, 735}, -1, u"Differential Pressure"_s, 0, false, false, false, Colour::Face, u""_s},
-        {ControlId::txtDeltaP, "txtDeltaP", Kind::TextField, "fraDeltaP", {120, 300, 1095, 315}, 32, u""_s, 9, true, false, false, Colour::Window, u""_s},
-        {ControlId::cboDeltaPunit, "cboDeltaPunit", Kind::Combo, "fraDeltaP", {1440, 300, 1935, 315}, 33, u""_s, 0, false, false, false, Colour::Face, u""_s},
-        {ControlId::fraPlateThicknessWarning, "fraPlateThicknessWarning", Kind::Frame, "fraDeltaP", {3450, 150, 2355, 525}, -1, u""_s, 0, false, false, false, Colour::Yellow, u""_s, Border::None},
-        {ControlId::lbl1PlateThicknessWarning, "lbl1PlateThicknessWarning", Kind::Label, "fraPlateThicknessWarning", {120, 60, 2175, 255}, -1, u"Orifice plate deflection"_s, 0, false, true, true, Colour::Face, u""_s},
-        {ControlId::lbl2PlateThicknessWarning, "lbl2PlateThicknessWarning", Kind::Label, "fraPlateThicknessWarning", {120, 270, 1695, 255}, -1, u"should be checked."_s, 0, false, true, true, Colour::Face, u""_s},
-        {ControlId::fraBeta, "fraBeta", Kind::Frame, "fraOrifice", {1560, 2520, 1455, 735}, -1, u"Beta Ratio"_s, 0, false, false, false, Colour::Face, u""_s},
-        {ControlId::txtBeta, "txtBeta", Kind::TextField, "fraBeta", {120, 300, 1095, 315}, 34, u""_s, 9, true, false, false, Colour::Window, u"Beta = (Orifice Diameter) / (Pipe Diamter)"_s},
-        {ControlId::fraOriBoreDiameter, "fraOriBoreDiameter", Kind::Frame, "fraOrifice", {3000, 2520, 4455, 735}, -1, u"Orifice Bore Diameter"_s, 0, false, false, false, Colour::Face, u""_s},
-        {ControlId::txtOriBoreDia, "txtOriBoreDia", Kind::TextField, "fraOriBoreDiameter", {600, 300, 1095, 315}, 35, u""_s, 9, true, false, false, Colour::Window, u""_s},
-        {ControlId::cboOriBoreUnit, "cboOriBoreUnit", Kind::Combo, "fraOriBoreDiameter", {2040, 300, 2295, 315}, 36, u""_s, 0, false, false, false, Colour::Face, u""_s},
-        {ControlId::fraFlowType, "fraFlowType", Kind::Frame, "fraOrifice", {7680, 120, 1335, 2415}, -1, u"Flow Type"_s, 0, false, false, false, Colour::Face, u""_s},
-        {ControlId::txtFlowTypeFrame, "txtFlowTypeFrame", Kind::TextField, "fraFlowType", {60, 240, 1215, 2055}, -1, u""_s, 0, false, false, false, Colour::Silver, u""_s, Border::Standard, Align::Left, true},
-        {ControlId::optLiquid, "optLiquid", Kind::Option, "fraFlowType", {100, 360, 1150, 495}, 37, u"Liquid"_s, 0, false, false, false, Colour::Silver, u""_s},
-        {ControlId::optSteam, "optSteam", Kind::Option, "fraFlowType", {100, 1020, 1150, 495}, 38, u"Steam"_s, 0, false, false, false, Colour::Silver, u""_s},
-        {ControlId::optGas, "optGas", Kind::Option, "fraFlowType", {100, 1680, 1150, 495}, 39, u"Air - Gas"_s, 0, false, false, false, Colour::Silver, u""_s},
-        {ControlId::cmdPrint, "cmdPrint", Kind::Button, "fraOrifice", {7680, 2610, 1335, 480}, 40, u"Print"_s, 0, false, false, false, Colour::Face, u""_s},
-        {ControlId::cmdExit, "cmdExit", Kind::Button, "fraOrifice", {7680, 3210, 1335, 450}, 41, u"Exit"_s, 0, false, false, false, Colour::Face, u""_s},
-        {ControlId::lblMsg, "lblMsg", Kind::Label, "fraOrifice", {0, 3330, 7455, 315}, -1, u""_s, 0, false, true, false, Colour::LightGrey, u""_s},
-    };
+    std::vector<ControlDesign> rows;
+    for (auto add : {FluidRows, DensityRows, PipeRows, ResultRows})
+        add(rows);
+    return rows;
 }
 
 }  // namespace borewise

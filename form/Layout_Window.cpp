@@ -10,14 +10,16 @@ std::vector<ControlDesign> PageControls();  // form/Layout.cpp
 
 namespace {
 
+// A control's id and its name, written once.
+#define ID_NAME(c) ControlId::c, #c
+
 // The window's own controls: the tab control, the logo and the menus.
 std::vector<ControlDesign> WindowControls()
 {
     const auto item = [](ControlId id, const char* name, Kind kind, const char* parent, Rect geometry,
                          const QString& caption, const QString& shortcut = QString()) {
-        ControlDesign d{id, name, kind, parent, geometry, -1, caption};
-        d.shortcut = shortcut;
-        return d;
+        return ControlDesign{.id = id, .name = name, .kind = kind, .parent = parent, .geometry = geometry,
+                             .caption = caption, .shortcut = shortcut};
     };
     // Menu items that begin a group of their menu: printing after the case files, then ending.
     const auto group = [](ControlDesign d) {
@@ -25,25 +27,26 @@ std::vector<ControlDesign> WindowControls()
         return d;
     };
     return {
-        item(ControlId::tabOrifice, "tabOrifice", Kind::Tab, "", {60, 90, 9255, 6015}, u"&Measurement Orifice"_s),
+        item(ID_NAME(tabOrifice), Kind::Tab, "", {60, 90, 9255, 6015}, u"&Measurement Orifice"_s),
         // Holds the logo for the printed report; never shown on the window.
-        item(ControlId::imgTarvellLogo, "imgTarvellLogo", Kind::Image, "", {0, 120, 1575, 375}, QString()),
-        item(ControlId::mnuFile, "mnuFile", Kind::Menu, "", {}, u"&File"_s),
-        item(ControlId::mnuOpenCase, "mnuOpenCase", Kind::Menu, "mnuFile", {}, u"&Open Case..."_s, u"Ctrl+O"_s),
-        item(ControlId::mnuSaveCase, "mnuSaveCase", Kind::Menu, "mnuFile", {}, u"&Save Case"_s, u"Ctrl+S"_s),
-        item(ControlId::mnuSaveCaseAs, "mnuSaveCaseAs", Kind::Menu, "mnuFile", {}, u"Save Case &As..."_s,
-             u"Ctrl+Shift+S"_s),
-        item(ControlId::mnuRecentCases, "mnuRecentCases", Kind::Menu, "mnuFile", {}, u"Recent Cases"_s),
-        group(item(ControlId::mnuPrint, "mnuPrint", Kind::Menu, "mnuFile", {}, u"&Print"_s, u"Ctrl+P"_s)),
-        item(ControlId::mnuSavePdf, "mnuSavePdf", Kind::Menu, "mnuFile", {}, u"&Save as PDF..."_s),
-        group(item(ControlId::mnuExit, "mnuExit", Kind::Menu, "mnuFile", {}, u"E&xit"_s, u"Ctrl+Q"_s)),
-        item(ControlId::mnuTools, "mnuTools", Kind::Menu, "", {}, u"&Tools"_s),
-        item(ControlId::mnuMethodSheet, "mnuMethodSheet", Kind::Menu, "mnuTools", {}, u"&Method Sheet..."_s, u"F2"_s),
-        item(ControlId::mnuHelp, "mnuHelp", Kind::Menu, "", {}, u"&Help"_s),
-        item(ControlId::mnuUserGuide, "mnuUserGuide", Kind::Menu, "mnuHelp", {}, u"&User Guide"_s, u"F1"_s),
-        item(ControlId::mnuAbout, "mnuAbout", Kind::Menu, "", {}, u"&About"_s),
+        item(ID_NAME(imgTarvellLogo), Kind::Image, "", {0, 120, 1575, 375}, QString()),
+        item(ID_NAME(mnuFile), Kind::Menu, "", {}, u"&File"_s),
+        item(ID_NAME(mnuOpenCase), Kind::Menu, "mnuFile", {}, u"&Open Case..."_s, u"Ctrl+O"_s),
+        item(ID_NAME(mnuSaveCase), Kind::Menu, "mnuFile", {}, u"&Save Case"_s, u"Ctrl+S"_s),
+        item(ID_NAME(mnuSaveCaseAs), Kind::Menu, "mnuFile", {}, u"Save Case &As..."_s, u"Ctrl+Shift+S"_s),
+        item(ID_NAME(mnuRecentCases), Kind::Menu, "mnuFile", {}, u"Recent Cases"_s),
+        group(item(ID_NAME(mnuPrint), Kind::Menu, "mnuFile", {}, u"&Print"_s, u"Ctrl+P"_s)),
+        item(ID_NAME(mnuSavePdf), Kind::Menu, "mnuFile", {}, u"&Save as PDF..."_s),
+        group(item(ID_NAME(mnuExit), Kind::Menu, "mnuFile", {}, u"E&xit"_s, u"Ctrl+Q"_s)),
+        item(ID_NAME(mnuTools), Kind::Menu, "", {}, u"&Tools"_s),
+        item(ID_NAME(mnuMethodSheet), Kind::Menu, "mnuTools", {}, u"&Method Sheet..."_s, u"F2"_s),
+        item(ID_NAME(mnuHelp), Kind::Menu, "", {}, u"&Help"_s),
+        item(ID_NAME(mnuUserGuide), Kind::Menu, "mnuHelp", {}, u"&User Guide"_s, u"F1"_s),
+        item(ID_NAME(mnuAbout), Kind::Menu, "", {}, u"&About"_s),
     };
 }
+
+#undef ID_NAME
 
 constexpr std::size_t IdCount = std::size_t(ControlId::End);
 
@@ -82,8 +85,6 @@ const FormDesign& frmBorewiseDesign()
         const std::vector<ControlDesign> page = PageControls();
         d.controls.insert(d.controls.end(), page.begin(), page.end());
         NameForScreenReaders(d.controls);
-        for (ControlDesign& c : d.controls)
-            c.announce = c.id == ControlId::lblMsg;
         return d;
     }();
     return design;
