@@ -67,16 +67,27 @@ void CaseDocument::mnuOpenCase_Click()
 
 void CaseDocument::mnuRecentCase_Click(const QString& path)
 {
-    if (!QFileInfo(path).isFile()) {
+    const QFileInfo file(path);
+    if (!file.isFile()) {
         QStringList recent = files_.RecentFiles();
         recent.removeAll(path);
         SetRecent(recent);
-        Tell(path + QStringLiteral("\nis no longer there; it has been taken off the recent cases."),
+        Tell(path
+                 + (file.exists() ? QStringLiteral("\nis not a file; it has been taken off the recent cases.")
+                                  : QStringLiteral("\nis no longer there; it has been taken off the recent cases.")),
              QStringLiteral("Recent Cases"));
         return;
     }
     if (MayDiscard())
         Open(path);
+}
+
+QStringList CaseDocument::RecentFiles() const
+{
+    QStringList recent = files_.RecentFiles();
+    if (recent.size() > MaxRecent)
+        recent.resize(MaxRecent);
+    return recent;
 }
 
 bool CaseDocument::Open(const QString& path, const QString& tag)
@@ -89,9 +100,19 @@ bool CaseDocument::Open(const QString& path, const QString& tag)
         return false;
     }
     std::size_t row = 0;
+    QList<long> sharing;  // the lines of the other rows with the tag
     if (!tag.isNull()) {
-        while (row < book.size() && book.Cell(row, Column::tag) != tag)
-            ++row;
+        // Tags are matched as the row chooser shows them: without the blanks around them.
+        const QString wanted = tag.trimmed();
+        row = book.size();
+        for (std::size_t r = 0; r < book.size(); ++r) {
+            if (book.Cell(r, Column::tag).trimmed() != wanted)
+                continue;
+            if (row == book.size())
+                row = r;
+            else
+                sharing << book.Line(r);
+        }
         if (row == book.size()) {
             Tell(name + QStringLiteral(" has no row tagged '") + tag + QStringLiteral("'."), title);
             return false;
@@ -109,17 +130,32 @@ bool CaseDocument::Open(const QString& path, const QString& tag)
         return false;
     }
     path_ = QFileInfo(path).absoluteFilePath();
-    row_ = row;
-    rows_ = book.size();
-    rowTag_ = book.Cell(row, Column::tag);
+    opened_.header = book.header;
+    opened_.place = book.Place(row);
+    opened_.stamp = book.stamp;
+    opened_.head = book.bytes.substr(opened_.place.headerBegin, opened_.place.headerEnd - opened_.place.headerBegin);
+    opened_.row = book.bytes.substr(opened_.place.rowBegin, opened_.place.rowEnd - opened_.place.rowBegin);
     saved_ = CaseCells(form_);
     AddRecent(path_);
+    if (!sharing.isEmpty()) {
+        QStringList lines;
+        for (const long line : sharing)
+            lines << QString::number(line);
+        Tell(QStringLiteral("%1 has %2 rows tagged '%3'. The row on line %4 is open; the others are on line%5 %6.")
+                 .arg(name)
+                 .arg(sharing.size() + 1)
+                 .arg(tag.trimmed())
+                 .arg(book.Line(row))
+                 .arg(sharing.size() > 1 ? u"s"_s : QString())
+                 .arg(lines.join(u", "_s)),
+             title);
+    }
     return true;
 }
 
-bool CaseDocument::Write(const QString& path, const QByteArray& bytes)
+bool CaseDocument::Write(const QString& path, const std::string& bytes)
 {
-    const SaveResult result = SaveFileAtomically(path, bytes);
+    const SaveResult result = SaveFileAtomically(path, QByteArray::fromRawData(bytes.data(), qsizetype(bytes.size())));
     if (!result.ok)
         Tell(QStringLiteral("The case could not be saved to ") + QFileInfo(path).fileName() + QStringLiteral(":\n")
                  + result.reason,
@@ -127,63 +163,75 @@ bool CaseDocument::Write(const QString& path, const QByteArray& bytes)
     return result.ok;
 }
 
-// The file the case came from has several rows: it is written again with the case in its row
-// and every other row cell for cell, under the header of a saved case followed by the file's
-// columns a case does not save (whose cells the case's row keeps as they were).
-bool CaseDocument::ReplaceRowInFile(const std::vector<std::string>& cells)
+void CaseDocument::TellChanged()
 {
-    const QString title = QStringLiteral("Save Case");
-    CaseBook book;
+    Tell(FileName() + QStringLiteral(" has changed since the case was opened from it, so the case was not saved "
+                                     "into it. Save Case As saves it into a file of its own."),
+         QStringLiteral("Save Case"));
+}
+
+// The cells of the case that differ from those it had when it was opened or last saved, each
+// with its new text. A cell the case now leaves out (a result field, another flow type's
+// option) keeps what the file has. The beta and the bore, and the schedule and the pipe ID,
+// go together: the file may hold only one of each pair, so a change to either writes both.
+std::vector<std::pair<Column, std::string>> CaseDocument::Changes(const std::vector<std::string>& cells) const
+{
+    const std::vector<Column>& columns = CaseColumns();
+    const auto at = [&](Column c) { return std::size_t(std::find(columns.begin(), columns.end(), c) - columns.begin()); };
+    const auto changed = [&](Column c) { return cells[at(c)] != saved_[at(c)]; };
+    std::vector<std::pair<Column, std::string>> changes;
+    for (std::size_t i = 0; i < columns.size(); ++i) {
+        const Column c = columns[i];
+        bool write = changed(c) && !(cells[i].empty() && CaseLeavesOut(form_, c));
+        if (c == Column::beta || c == Column::bore)
+            write = write || changed(Column::beta) || changed(Column::bore);
+        if (c == Column::schedule || c == Column::pipe_id)
+            write = write || changed(Column::schedule) || changed(Column::pipe_id);
+        // A column the file lacks needs no empty cell.
+        if (write && (!cells[i].empty() || opened_.header.Position(c) >= 0))
+            changes.emplace_back(c, cells[i]);
+    }
+    return changes;
+}
+
+bool CaseDocument::SaveIntoFile(const std::vector<std::string>& cells)
+{
+    // The file must still be the one the case was opened from or last saved into: the same
+    // size and time, the same header and the same row where the row was.
+    FileStamp now;
+    std::string bytes;
     QString error;
-    if (!ReadCaseFile(path_, book, error) || book.size() != rows_ || book.Cell(row_, Column::tag) != rowTag_) {
-        Tell(FileName()
-                 + QStringLiteral(" has changed since the case was opened from it, so the case was not "
-                                  "saved into it. Save Case As saves it into a file of its own."),
-             title);
+    const RowPlace& place = opened_.place;
+    if (!StampOf(path_, now) || !(now == opened_.stamp) || !ReadRegularFile(path_, bytes, now, error)
+        || !(now == opened_.stamp) || bytes.size() < place.rowEnd
+        || bytes.compare(place.headerBegin, place.headerEnd - place.headerBegin, opened_.head) != 0
+        || bytes.compare(place.rowBegin, place.rowEnd - place.rowBegin, opened_.row) != 0) {
+        TellChanged();
+        SaveAs();
         return false;
     }
-    const std::vector<Column>& saved = CaseColumns();
-    std::vector<Column> more;
-    for (std::size_t i = 0; i < book.header.size(); ++i) {
-        if (std::find(saved.begin(), saved.end(), book.header.ColumnAt(i)) == saved.end())
-            more.push_back(book.header.ColumnAt(i));
-    }
-    const auto moreCells = [&](std::size_t r, std::vector<std::string>& row) {
-        const std::vector<std::string> old = book.Cells(r);
-        for (const Column c : more) {
-            const int at = book.header.Position(c);
-            row.push_back(std::size_t(at) < old.size() ? old[std::size_t(at)] : std::string());
-        }
-    };
-    std::vector<std::vector<std::string>> rows;
-    rows.reserve(book.size());
-    for (std::size_t r = 0; r < book.size(); ++r) {
-        if (r == row_) {
-            rows.push_back(cells);
-            moreCells(r, rows.back());
-            continue;
-        }
-        if (!book.ReadError(r).isEmpty()) {
-            Tell(QStringLiteral("Row %1 of %2 could not be written again as it stands (%3), so the case was not "
-                                "saved into it. Save Case As saves it into a file of its own.")
-                     .arg(r + 1)
-                     .arg(FileName(), book.ReadError(r)),
-                 title);
-            return false;
-        }
-        const std::vector<std::string> old = book.Cells(r);
-        std::vector<std::string> row;
-        for (const Column c : CaseColumns()) {
-            const int at = book.header.Position(c);
-            row.push_back(at >= 0 && std::size_t(at) < old.size() ? old[std::size_t(at)] : std::string());
-        }
-        moreCells(r, row);
-        rows.push_back(std::move(row));
-    }
-    if (!Write(path_, CaseFileText(rows, more)))
+    Opened next = opened_;
+    const std::string text = RewriteRow(bytes, next.header, next.place, Changes(cells));
+    if (text.size() > std::size_t(MaxCaseFileBytes)) {
+        Tell(QStringLiteral("The case was not saved: %1 would be larger than %2 MiB, which Open Case does not open.")
+                 .arg(FileName())
+                 .arg(MaxCaseFileBytes >> 20),
+             QStringLiteral("Save Case"));
         return false;
-    rowTag_ = QString::fromStdString(cells.front());
+    }
+    if (text != bytes && !Write(path_, text))
+        return false;
+    Remember(next, text);
     return true;
+}
+
+void CaseDocument::Remember(Opened& next, const std::string& text)
+{
+    next.head = text.substr(next.place.headerBegin, next.place.headerEnd - next.place.headerBegin);
+    next.row = text.substr(next.place.rowBegin, next.place.rowEnd - next.place.rowBegin);
+    if (!StampOf(path_, next.stamp))
+        next.stamp = FileStamp();
+    opened_ = std::move(next);
 }
 
 bool CaseDocument::Save()
@@ -191,7 +239,7 @@ bool CaseDocument::Save()
     if (path_.isEmpty())
         return SaveAs();
     const std::vector<std::string> cells = CaseCells(form_);
-    if (rows_ > 1 ? !ReplaceRowInFile(cells) : !Write(path_, CaseFileText({cells})))
+    if (!SaveIntoFile(cells))
         return false;
     saved_ = cells;
     AddRecent(path_);
@@ -203,19 +251,29 @@ bool CaseDocument::SaveAs()
     // A new file is named after the tag, without the characters that would make it a path.
     QString name = form_.CustTag.simplified();
     name.replace(u'/', u'-').replace(u'\\', u'-');
-    const QString suggested = !path_.isEmpty()
-                                  ? path_
-                                  : QDir(QDir::homePath()).filePath((name.isEmpty() ? u"case"_s : name) + u".csv"_s);
+    const QString suggested = !path_.isEmpty() ? path_
+                              : QDir(QDir::homePath()).filePath((name.isEmpty() ? u"case"_s : name) + u".csv"_s);
     const QString path = files_.SaveFileName(suggested);
     if (path.isEmpty())
         return false;
     const std::vector<std::string> cells = CaseCells(form_);
-    if (!Write(path, CaseFileText({cells})))
+    const QByteArray written = CaseFileText({cells});
+    const std::string text = written.toStdString();
+    if (!Write(path, text))
         return false;
     path_ = QFileInfo(path).absoluteFilePath();
-    row_ = 0;
-    rows_ = 1;
-    rowTag_ = form_.CustTag;
+    // The file written: its header on the first line, the case's row on the second.
+    Opened next;
+    CsvReader reader(text);
+    CsvRecord record;
+    QString error;
+    ReadHeader(reader, next.header, error, &record);
+    next.place.headerBegin = record.begin;
+    next.place.headerEnd = record.end;
+    reader.Next(record);
+    next.place.rowBegin = record.begin;
+    next.place.rowEnd = record.end;
+    Remember(next, text);
     saved_ = cells;
     AddRecent(path_);
     return true;

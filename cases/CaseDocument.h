@@ -58,8 +58,10 @@ public:
     // Opens the row tagged `tag` of `path`, or with no tag its only row or the row the user
     // picks. False, with a box saying why, when nothing was opened.
     bool Open(const QString& path, const QString& tag = QString());
-    // Saves the case into its file (Save As when it has none). False, with a box saying why,
-    // when it was not saved; the file is then as it was.
+    // Saves the case into its file (Save As when it has none). Only the cells of the case's row
+    // whose figures changed since it was opened or last saved are written; every other byte of
+    // the file stays. A file that has changed since is not written: a box says so and Save As
+    // follows. False, with a box saying why, when it was not saved; the file is then as it was.
     bool Save();
     bool SaveAs();
 
@@ -69,12 +71,24 @@ public:
     QString Title() const override;
     bool Modified() const override;
     bool MayDiscard() override;
-    QStringList RecentFiles() const override { return files_.RecentFiles(); }
+    // The recent case files, at most MaxRecent.
+    QStringList RecentFiles() const override;
 
 private:
+    // The file the case came from or was last saved into, as it was then.
+    struct Opened {
+        Header header;
+        RowPlace place;   // the header and the case's row in the file
+        FileStamp stamp;
+        std::string head, row;  // their bytes
+    };
+
     void Tell(const QString& text, const QString& title);
-    bool Write(const QString& path, const QByteArray& bytes);
-    bool ReplaceRowInFile(const std::vector<std::string>& cells);
+    void TellChanged();
+    bool Write(const QString& path, const std::string& bytes);
+    std::vector<std::pair<Column, std::string>> Changes(const std::vector<std::string>& cells) const;
+    bool SaveIntoFile(const std::vector<std::string>& cells);
+    void Remember(Opened& next, const std::string& text);
     void AddRecent(const QString& path);
     void SetRecent(const QStringList& files);
     QString FileName() const;
@@ -82,10 +96,8 @@ private:
     frmBorewise& form_;
     CasePlatform& files_;
     QString path_;
-    // The row of the file the case came from and the tag it had, while the file has several.
-    std::size_t row_ = 0;
-    std::size_t rows_ = 0;
-    QString rowTag_;
+    Opened opened_;
+    // The case's cells as opened or last saved.
     std::vector<std::string> saved_;
 };
 

@@ -2,6 +2,7 @@
 
 #include "cases/CsvWriter.h"
 #include "cases/EnterRow.h"
+#include "cases/RowChoices.h"
 #include "core/Numbers.h"
 #include "form/frmBorewise.h"
 #include "units/PipeSchedule.h"
@@ -10,7 +11,9 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
@@ -164,6 +167,26 @@ void PutChoices(const frmBorewise& form, Row& row)
     At(row, Column::bore_unit) = SelectedText(form.cboOriBoreUnit);
 }
 
+// The method sheet's columns, in SheetColumns order.
+const std::vector<Column>& SheetColumnList()
+{
+    static const std::vector<Column> columns = [] {
+        std::vector<Column> list;
+        for (const SheetColumn& c : SheetColumns) {
+            const int column = ColumnNamed(QString::fromLatin1(c.column));
+            Q_ASSERT(column >= 0);  // every sheet column is a column of the file
+            list.push_back(Column(column));
+        }
+        return list;
+    }();
+    return columns;
+}
+
+FileStamp StampOfStatus(const struct stat& status)
+{
+    return {qint64(status.st_size), qint64(status.st_mtim.tv_sec) * 1000000000 + status.st_mtim.tv_nsec};
+}
+
 // Up to `limit` characters of a cell for the row chooser.
 QString Shown(const QString& cell, qsizetype limit = 40)
 {
@@ -179,6 +202,8 @@ const std::vector<Column>& CaseColumns()
         std::vector<Column> list{Column::tag, Column::customer, Column::customer2};
         for (int c = int(Column::tag) + 1; c < int(Column::customer); ++c)
             list.push_back(Column(c));
+        const std::vector<Column>& sheet = SheetColumnList();
+        list.insert(list.end(), sheet.begin(), sheet.end());
         return list;
     }();
     return columns;
@@ -193,31 +218,197 @@ std::vector<std::string> CaseCells(const frmBorewise& form)
     PutChoices(form, row);
     PutPipe(form, row);
     PutFields(form, row);
+    for (std::size_t i = 0; i < std::size(SheetColumns); ++i) {
+        const QString& figure = form.sheetFigures.*SheetColumns[i].figure;
+        if (!figure.trimmed().isEmpty())
+            At(row, SheetColumnList()[i]) = NumberCell(figure.trimmed());
+    }
     return row;
 }
 
-QByteArray CaseFileText(const std::vector<std::vector<std::string>>& rows, const std::vector<Column>& more)
+bool CaseLeavesOut(const frmBorewise& form, Column column)
 {
+    const bool liquid = form.optLiquid.value, steam = form.optSteam.value, gas = !liquid && !steam;
+    switch (column) {
+    case Column::flow:
+    case Column::dp:
+    case Column::beta:
+    case Column::bore:
+    case Column::sg_flowing:
+    case Column::sg_base:
+    case Column::density:
+    case Column::temperature:
+    case Column::pressure:
+    case Column::gas_sg:
+    case Column::zf: return !FieldEntered(form, column);
+    case Column::sg_source: return !liquid;
+    case Column::steam_state:
+    case Column::density_source: return !steam;
+    case Column::temperature_scale:
+    case Column::compressibility: return !gas;
+    case Column::pressure_ref:
+    case Column::pressure_unit: return !steam && !gas;
+    case Column::density_unit: return !((liquid && form.optSgCalc.value) || steam);
+    case Column::zf_density_unit: return !(gas && form.optCompDensity.value);
+    default: return false;
+    }
+}
+
+QByteArray CaseFileText(const std::vector<std::vector<std::string>>& rows)
+{
+    // The window's columns always; a method sheet column where some row has a figure in it.
+    const std::vector<Column>& columns = CaseColumns();
+    const std::size_t always = columns.size() - SheetColumnList().size();
+    std::vector<std::size_t> written;
+    for (std::size_t i = 0; i < columns.size(); ++i) {
+        const bool any = std::any_of(rows.begin(), rows.end(), [&](const auto& row) { return !row[i].empty(); });
+        if (i < always || any)
+            written.push_back(i);
+    }
     std::string text;
-    bool first = true;
-    std::vector<Column> columns = CaseColumns();
-    columns.insert(columns.end(), more.begin(), more.end());
-    for (const Column c : columns) {
-        if (!first)
+    for (const std::size_t i : written) {
+        if (i != written.front())
             text += ',';
-        first = false;
-        text += ColumnName(c);
+        text += ColumnName(columns[i]);
     }
     text += '\n';
     for (const auto& row : rows) {
-        for (std::size_t i = 0; i < row.size(); ++i) {
-            if (i > 0)
+        for (const std::size_t i : written) {
+            if (i != written.front())
                 text += ',';
             AppendCell(text, row[i]);
         }
         text += '\n';
     }
     return QByteArray::fromStdString(text);
+}
+
+bool ReadRegularFile(const QString& path, std::string& bytes, FileStamp& stamp, QString& error)
+{
+    bytes.clear();
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        error = QString::fromLocal8Bit(std::strerror(errno));
+        return false;
+    }
+    struct stat status {};
+    bool read = false;
+    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
+        error = QStringLiteral("it is not a file");
+    } else if (status.st_size > MaxCaseFileBytes) {
+        error = QStringLiteral("it is larger than %1 MiB").arg(MaxCaseFileBytes >> 20);
+    } else {
+        // Read to the end, which may lie past the size seen: a file that grew beyond the limit
+        // while it was read is refused as well.
+        bytes.resize(std::size_t(status.st_size) + 1);
+        std::size_t got = 0;
+        for (;;) {
+            if (got == bytes.size())
+                bytes.resize(std::min<std::size_t>(bytes.size() * 2, std::size_t(MaxCaseFileBytes) + 1));
+            const ssize_t n = ::read(fd, bytes.data() + got, bytes.size() - got);
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n < 0) {
+                error = QStringLiteral("it could not be read: ") + QString::fromLocal8Bit(std::strerror(errno));
+                break;
+            }
+            got += std::size_t(n);
+            if (got > std::size_t(MaxCaseFileBytes)) {
+                error = QStringLiteral("it is larger than %1 MiB").arg(MaxCaseFileBytes >> 20);
+                break;
+            }
+            if (n == 0) {
+                read = true;
+                break;
+            }
+        }
+        bytes.resize(read ? got : 0);
+        stamp = StampOfStatus(status);
+        if (read && ::fstat(fd, &status) == 0)
+            stamp = StampOfStatus(status);
+    }
+    ::close(fd);
+    return read;
+}
+
+bool StampOf(const QString& path, FileStamp& stamp)
+{
+    struct stat status {};
+    if (::stat(QFile::encodeName(path).constData(), &status) != 0 || !S_ISREG(status.st_mode))
+        return false;
+    stamp = StampOfStatus(status);
+    return true;
+}
+
+std::vector<std::string_view> RawCells(std::string_view record)
+{
+    std::vector<std::string_view> cells;
+    bool quoted = false;
+    std::size_t begin = 0;
+    for (std::size_t i = 0; i < record.size(); ++i) {
+        if (record[i] == '"')
+            quoted = !quoted;
+        else if (record[i] == ',' && !quoted) {
+            cells.push_back(record.substr(begin, i - begin));
+            begin = i + 1;
+        }
+    }
+    cells.push_back(record.substr(begin));
+    return cells;
+}
+
+std::string RewriteRow(const std::string& bytes, Header& header, RowPlace& place,
+                       const std::vector<std::pair<Column, std::string>>& changes)
+{
+    const std::string_view all(bytes);
+    std::string head(all.substr(place.headerBegin, place.headerEnd - place.headerBegin));
+    std::vector<std::string> names;
+    for (const auto& change : changes) {
+        if (header.Position(change.first) < 0 && std::find(names.begin(), names.end(), ColumnName(change.first)) == names.end())
+            names.push_back(ColumnName(change.first));
+    }
+    for (const std::string& name : names)
+        head += ',' + name;
+    if (!names.empty()) {
+        std::vector<std::string> cells;
+        CsvReader reader(head, 1);
+        reader.Next(cells);
+        QString error;
+        const bool parsed = header.Parse(cells, error);
+        Q_ASSERT(parsed);  // the header was one, and its new names are columns
+        Q_UNUSED(parsed);
+    }
+
+    std::vector<std::string> row;
+    for (const std::string_view cell : RawCells(all.substr(place.rowBegin, place.rowEnd - place.rowBegin)))
+        row.emplace_back(cell);
+    for (const auto& [column, cell] : changes) {
+        const std::size_t at = std::size_t(header.Position(column));
+        if (row.size() <= at)
+            row.resize(at + 1);
+        row[at].clear();
+        AppendCell(row[at], std::string_view(cell));
+    }
+    std::string line;
+    for (std::size_t i = 0; i < row.size(); ++i) {
+        if (i > 0)
+            line += ',';
+        line += row[i];
+    }
+
+    std::string out;
+    out.reserve(bytes.size() + (head.size() - (place.headerEnd - place.headerBegin)) + line.size());
+    out.append(all.substr(0, place.headerBegin));
+    out += head;
+    out.append(all.substr(place.headerEnd, place.rowBegin - place.headerEnd));
+    const std::size_t rowBegin = out.size();
+    out += line;
+    const std::size_t rowEnd = out.size();
+    out.append(all.substr(place.rowEnd));
+    place.headerEnd = place.headerBegin + head.size();
+    place.rowBegin = rowBegin;
+    place.rowEnd = rowEnd;
+    return out;
 }
 
 // --- the rows of a file
@@ -249,8 +440,12 @@ QString CaseBook::ReadError(std::size_t row) const
     return found == readErrors_.end() ? QString() : found->second;
 }
 
+RowPlace CaseBook::Place(std::size_t row) const { return {headerBegin_, headerEnd_, rowBegins_[row], rowEnds_[row]}; }
+
 void CaseBook::Add(const CsvRecord& record, const QString& readError)
 {
+    rowBegins_.push_back(std::uint32_t(record.begin));
+    rowEnds_.push_back(std::uint32_t(record.end));
     if (!readError.isEmpty())
         readErrors_.emplace(lines_.size(), readError);
     for (const std::string& cell : record.cells) {
@@ -268,32 +463,25 @@ void CaseBook::Clear()
     cellEnds_.clear();
     rowStarts_.assign(1, 0);
     lines_.clear();
+    rowBegins_.clear();
+    rowEnds_.clear();
+    headerBegin_ = headerEnd_ = 0;
     readErrors_.clear();
+    bytes.clear();
+    stamp = FileStamp();
 }
 
 bool ReadCaseFile(const QString& path, CaseBook& book, QString& error)
 {
     book.Clear();
-    std::FILE* in = std::fopen(QFile::encodeName(path).constData(), "rb");
-    if (!in) {
-        error = QString::fromLocal8Bit(std::strerror(errno));
+    if (!ReadRegularFile(path, book.bytes, book.stamp, error))
         return false;
-    }
-    struct stat status {};
-    if (fstat(fileno(in), &status) != 0 || !S_ISREG(status.st_mode)) {
-        std::fclose(in);
-        error = QStringLiteral("it is not a file");
-        return false;
-    }
-    if (status.st_size > MaxCaseFileBytes) {
-        std::fclose(in);
-        error = QStringLiteral("it is larger than %1 MiB").arg(MaxCaseFileBytes >> 20);
-        return false;
-    }
-    CsvReader reader(in);
-    bool read = ReadHeader(reader, book.header, error);
+    CsvReader reader(book.bytes);
+    CsvRecord record;
+    bool read = ReadHeader(reader, book.header, error, &record);
     if (read) {
-        CsvRecord record;
+        book.headerBegin_ = record.begin;
+        book.headerEnd_ = record.end;
         while (reader.Next(record))
             book.Add(record, RecordError(book.header, record));
         if (reader.failed()) {
@@ -301,7 +489,6 @@ bool ReadCaseFile(const QString& path, CaseBook& book, QString& error)
             read = false;
         }
     }
-    std::fclose(in);
     if (read && book.size() == 0) {
         error = QStringLiteral("it has a header and no rows");
         read = false;
@@ -368,6 +555,8 @@ QString OpenCaseRow(frmBorewise& form, const CaseBook& book, std::size_t row)
     form.CustTag = book.Cell(row, Column::tag);
     form.Cust1 = book.Cell(row, Column::customer);
     form.Cust2 = book.Cell(row, Column::customer2);
+    for (std::size_t i = 0; i < std::size(SheetColumns); ++i)
+        form.sheetFigures.*SheetColumns[i].figure = FieldText(book.Cell(row, SheetColumnList()[i]).trimmed());
     return QString();
 }
 

@@ -23,6 +23,15 @@ constexpr std::size_t InputColumns = std::size_t(Column::customer);
 
 const char* ColumnName(Column column) { return ColumnNames[std::size_t(column)]; }
 
+int ColumnNamed(QStringView name)
+{
+    for (std::size_t c = 0; c < std::size(ColumnNames); ++c) {
+        if (name.compare(QLatin1StringView(ColumnNames[c]), Qt::CaseInsensitive) == 0)
+            return int(c);
+    }
+    return -1;
+}
+
 bool Header::Parse(const std::vector<std::string>& record, QString& error)
 {
     positions_.fill(-1);
@@ -32,11 +41,7 @@ bool Header::Parse(const std::vector<std::string>& record, QString& error)
         // Spreadsheets often save CSV with a byte order mark in front of the first name.
         if (i == 0 && name.startsWith(QChar(0xfeff)))
             name = name.mid(1).trimmed();
-        int found = -1;
-        for (std::size_t c = 0; c < std::size(ColumnNames); ++c) {
-            if (name.compare(QLatin1StringView(ColumnNames[c]), Qt::CaseInsensitive) == 0)
-                found = int(c);
-        }
+        const int found = ColumnNamed(name);
         if (found < 0) {
             QStringList known;
             for (std::size_t c = 0; c < InputColumns; ++c)
@@ -55,12 +60,13 @@ bool Header::Parse(const std::vector<std::string>& record, QString& error)
     return true;
 }
 
-bool ReadHeader(CsvReader& reader, Header& header, QString& error)
+bool ReadHeader(CsvReader& reader, Header& header, QString& error, CsvRecord* read)
 {
     // A header with more cells than there are columns names one of them twice or an unknown one
     // among its first Column::Count + 1 cells: the rest need not be kept.
     reader.SetMaxCells(std::size_t(Column::Count) + 1);
-    CsvRecord record;
+    CsvRecord own;
+    CsvRecord& record = read ? *read : own;
     if (!reader.Next(record)) {
         error = reader.failed() ? reader.error() : QStringLiteral("line 1: no header row");
         return false;

@@ -32,6 +32,8 @@ enum class Column {
 
 // The name of a column as the header writes it.
 const char* ColumnName(Column column);
+// The column of a name as the header writes it (without regard to case), or -1.
+int ColumnNamed(QStringView name);
 
 // Which input column each cell of a record belongs to.
 class Header {
@@ -50,8 +52,9 @@ private:
 };
 
 // Reads the header record and sets the reader's cell limit for the rows after it. False when
-// there is none or it is not a header, with "line N: what is wrong" in `error`.
-bool ReadHeader(CsvReader& reader, Header& header, QString& error);
+// there is none or it is not a header, with "line N: what is wrong" in `error`. `record`, when
+// given, gets the header record as read.
+bool ReadHeader(CsvReader& reader, Header& header, QString& error, CsvRecord* record = nullptr);
 
 // What is wrong with a record as read before its cells are looked at: more cells than the
 // header, or a cell cut at the reader's length limit; "" when neither.

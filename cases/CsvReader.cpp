@@ -63,7 +63,7 @@ CsvReader::CsvReader(std::string_view text, long line)
 void CsvReader::Restart(std::string_view text, long line)
 {
     data_ = text.data();
-    at_ = 0;
+    base_ = at_ = 0;
     end_ = text.size();
     started_ = true;
     atEnd_ = lastWasCR_ = false;
@@ -85,8 +85,10 @@ bool CsvReader::Fill()
         atEnd_ = true;
         return false;
     }
-    if (at_ == end_)
+    if (at_ == end_) {
+        base_ += end_;
         at_ = end_ = 0;
+    }
     if (atEnd_ || failed() || end_ == buffer_.size())
         return false;
     const std::size_t got = std::fread(buffer_.data() + end_, 1, buffer_.size() - end_, in_);
@@ -162,8 +164,9 @@ void CsvReader::Append(CsvRecord& record, const char* data, std::size_t length)
 
 void CsvReader::EndCell(CsvRecord& record) { ++record.count; }
 
-bool CsvReader::EndRecord(CsvRecord& record)
+bool CsvReader::EndRecord(CsvRecord& record, std::size_t end)
 {
+    record.end = base_ + end;
     record.cells.resize(std::min(record.count, maxCells_));
     recordLine_ = record.line;
     state_ = State::RowStart;
@@ -213,7 +216,7 @@ bool CsvReader::StartCell(CsvRecord& record)
         if (ends == ',')
             return false;
         CountLineEnd(ends);
-        return EndRecord(record);
+        return EndRecord(record, stop);
     }
     state_ = State::Unquoted;
     return false;
@@ -237,7 +240,7 @@ bool CsvReader::UnquotedByte(CsvRecord& record, char c)
         return false;
     }
     CountLineEnd(c);
-    return EndRecord(record);
+    return EndRecord(record, at_ - 1);
 }
 
 // Reads bytes of the buffer into `record`; true when the record is complete.
@@ -253,6 +256,7 @@ bool CsvReader::Parse(CsvRecord& record)
                 continue;
             }
             record.line = line_;
+            record.begin = base_ + at_;
             state_ = State::FieldStart;
             continue;
         case State::FieldStart:
@@ -312,7 +316,7 @@ bool CsvReader::Finish(CsvRecord& record)
         break;
     }
     EndCell(record);
-    return EndRecord(record);
+    return EndRecord(record, at_);
 }
 
 bool CsvReader::Next(CsvRecord& record)
@@ -341,6 +345,7 @@ bool CsvReader::Room()
         return true;
     if (at_ > 0) {
         std::memmove(buffer_.data(), buffer_.data() + at_, end_ - at_);
+        base_ += at_;
         end_ -= at_;
         at_ = 0;
     }

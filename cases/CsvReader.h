@@ -22,6 +22,9 @@ struct CsvRecord {
     std::vector<std::string> cells;  // the cells kept, at most the reader's cell limit
     std::size_t count = 0;           // the cells the record has, kept or not
     long line = 0;                   // the line it starts on (1-based)
+    // Where it stands in the input, as byte offsets: its first byte, and the line end that ends
+    // it (or the end of the input). Of memory given with a `line`, offsets within that memory.
+    std::size_t begin = 0, end = 0;
     int longCell = -1;               // the first cell cut at MaxCellBytes, or -1
     // Bytes held by the cells kept.
     std::size_t bytes = 0;
@@ -84,7 +87,7 @@ private:
     template <bool Quoted>
     bool TakeRun(CsvRecord& record);
     void EndCell(CsvRecord& record);
-    bool EndRecord(CsvRecord& record);
+    bool EndRecord(CsvRecord& record, std::size_t end);
     bool StartCell(CsvRecord& record);
     bool UnquotedByte(CsvRecord& record, char c);
     bool Parse(CsvRecord& record);
@@ -93,6 +96,7 @@ private:
     std::FILE* in_ = nullptr;  // null: the bytes are in memory
     std::vector<char> buffer_;
     const char* data_ = nullptr;  // the bytes: buffer_'s, or the caller's
+    std::size_t base_ = 0;  // bytes of the input before data_[0]
     std::size_t at_ = 0, end_ = 0;
     bool started_ = false, atEnd_ = false, lastWasCR_ = false;
     State state_ = State::RowStart;

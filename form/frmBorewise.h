@@ -14,6 +14,7 @@
 #include "form/Pictures.h"
 #include "form/PrintPlatform.h"
 #include "form/WindowModel.h"
+#include "form/SheetFigures.h"
 #include "units/UnitCatalogues.h"
 
 #include <array>
@@ -74,6 +75,8 @@ public:
     // The case files of the File menu; none: the menu items do nothing. Exit and the close box
     // ask it first, and go on only when it says the case may be discarded.
     CaseFiles* caseFiles = nullptr;
+    // The figures typed on the method sheet, which belong to the case (form/SheetFigures.h).
+    SheetFigures sheetFigures;
 
     // The control with this id, or nullptr; the others also when it is of another kind.
     Control* Find(ControlId id);

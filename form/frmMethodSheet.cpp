@@ -277,7 +277,10 @@ std::optional<double> PositiveValue(const QString& text)
 
 frmMethodSheet::frmMethodSheet(const CalculatorState& main) : main_(main) { Start(); }
 
-frmMethodSheet::frmMethodSheet(frmBorewise& main) : main_(main), printer_(&main) { Start(); }
+frmMethodSheet::frmMethodSheet(frmBorewise& main) : main_(main), printer_(&main), figures_(&main.sheetFigures)
+{
+    Start();
+}
 
 void frmMethodSheet::Start()
 {
@@ -310,6 +313,33 @@ Control* frmMethodSheet::Find(std::string_view name)
     return nullptr;
 }
 
+TextField* frmMethodSheet::FieldNamed(const char* name)
+{
+    const QLatin1StringView n(name);
+    return n == QLatin1StringView("txtViscosity") ? &txtViscosity : n == QLatin1StringView("txtKappa") ? &txtKappa : nullptr;
+}
+
+void frmMethodSheet::KeepFigures()
+{
+    SheetFigures typed;
+    for (const SheetColumn& c : SheetColumns) {
+        if (const TextField* field = FieldNamed(c.field))
+            typed.*c.figure = field->text;
+    }
+    if (typed != shown_) {
+        *figures_ = typed;
+    } else if (*figures_ != shown_) {
+        for (const SheetColumn& c : SheetColumns) {
+            if (TextField* field = FieldNamed(c.field); field && field->text != (*figures_).*c.figure) {
+                field->text = (*figures_).*c.figure;
+                field->selStart = int(field->text.size());
+                field->selLength = 0;
+            }
+        }
+    }
+    shown_ = *figures_;
+}
+
 ComparisonOptions frmMethodSheet::Options() const
 {
     return {PositiveValue(txtViscosity.text), PositiveValue(txtKappa.text)};
@@ -317,6 +347,7 @@ ComparisonOptions frmMethodSheet::Options() const
 
 void frmMethodSheet::Refresh()
 {
+    KeepFigures();
     comparison_ = CompareWithStandard(main_, Options());
     method.clear();
     standard.clear();

@@ -27,6 +27,7 @@
 #include "form/Design.h"
 #include "form/MethodComparison.h"
 #include "form/WindowModel.h"
+#include "form/SheetFigures.h"
 #include "report/ReportPage.h"
 
 #include <QPoint>
@@ -81,7 +82,9 @@ public:
     // cmdCopy, cmdPrint, cmdSavePdf; the focus coming into a field selects its text.
     const HandlerTable& Handlers() override { return handlers_; }
 
-    // Reads the main window again and rebuilds the panes.
+    // Reads the main window again and rebuilds the panes. The fields' texts are the case's
+    // figures (frmBorewise::sheetFigures): one typed on the sheet goes into the case, and one the
+    // case changed (another case opened) comes into the field.
     void Refresh();
     // The user's edit of a field; rebuilds the panes.
     void SetText(TextField& field, const QString& text);
@@ -112,9 +115,15 @@ public:
 private:
     ComparisonOptions Options() const;
     void Start();
+    // The field of a control name of SheetColumns, or nullptr.
+    TextField* FieldNamed(const char* name);
+    void KeepFigures();
 
     const CalculatorState& main_;
     frmBorewise* printer_ = nullptr;
+    SheetFigures ownFigures_;
+    SheetFigures* figures_ = &ownFigures_;  // the case's, or the sheet's own without a main window model
+    SheetFigures shown_;                     // the figures the fields showed at the last Refresh
     Comparison comparison_;
     HandlerTable handlers_;
 };
