@@ -165,8 +165,9 @@ bool CaseDocument::Write(const QString& path, const std::string& bytes)
 
 void CaseDocument::TellChanged()
 {
-    Tell(FileName() + QStringLiteral(" has changed since the case was opened from it, so the case was not saved "
-                                     "into it. Save Case As saves it into a file of its own."),
+    Tell(FileName()
+             + QStringLiteral(" has changed since the case was opened from it, so the case was not saved "
+                              "into it. Save Case As saves it into a file of its own."),
          QStringLiteral("Save Case"));
 }
 
@@ -177,7 +178,9 @@ void CaseDocument::TellChanged()
 std::vector<std::pair<Column, std::string>> CaseDocument::Changes(const std::vector<std::string>& cells) const
 {
     const std::vector<Column>& columns = CaseColumns();
-    const auto at = [&](Column c) { return std::size_t(std::find(columns.begin(), columns.end(), c) - columns.begin()); };
+    const auto at = [&](Column c) {
+        return std::size_t(std::find(columns.begin(), columns.end(), c) - columns.begin());
+    };
     const auto changed = [&](Column c) { return cells[at(c)] != saved_[at(c)]; };
     std::vector<std::pair<Column, std::string>> changes;
     for (std::size_t i = 0; i < columns.size(); ++i) {
@@ -251,8 +254,9 @@ bool CaseDocument::SaveAs()
     // A new file is named after the tag, without the characters that would make it a path.
     QString name = form_.CustTag.simplified();
     name.replace(u'/', u'-').replace(u'\\', u'-');
-    const QString suggested = !path_.isEmpty() ? path_
-                              : QDir(QDir::homePath()).filePath((name.isEmpty() ? u"case"_s : name) + u".csv"_s);
+    const QString suggested = !path_.isEmpty()
+                                  ? path_
+                                  : QDir(QDir::homePath()).filePath((name.isEmpty() ? u"case"_s : name) + u".csv"_s);
     const QString path = files_.SaveFileName(suggested);
     if (path.isEmpty())
         return false;

@@ -78,7 +78,7 @@ private:
     // The file the case came from or was last saved into, as it was then.
     struct Opened {
         Header header;
-        RowPlace place;   // the header and the case's row in the file
+        RowPlace place;  // the header and the case's row in the file
         FileStamp stamp;
         std::string head, row;  // their bytes
     };

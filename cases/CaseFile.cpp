@@ -291,7 +291,7 @@ bool ReadRegularFile(const QString& path, std::string& bytes, FileStamp& stamp, 
         error = QString::fromLocal8Bit(std::strerror(errno));
         return false;
     }
-    struct stat status {};
+    struct stat status { };
     bool read = false;
     if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
         error = QStringLiteral("it is not a file");
@@ -333,7 +333,7 @@ bool ReadRegularFile(const QString& path, std::string& bytes, FileStamp& stamp, 
 
 bool StampOf(const QString& path, FileStamp& stamp)
 {
-    struct stat status {};
+    struct stat status { };
     if (::stat(QFile::encodeName(path).constData(), &status) != 0 || !S_ISREG(status.st_mode))
         return false;
     stamp = StampOfStatus(status);
@@ -364,7 +364,8 @@ std::string RewriteRow(const std::string& bytes, Header& header, RowPlace& place
     std::string head(all.substr(place.headerBegin, place.headerEnd - place.headerBegin));
     std::vector<std::string> names;
     for (const auto& change : changes) {
-        if (header.Position(change.first) < 0 && std::find(names.begin(), names.end(), ColumnName(change.first)) == names.end())
+        if (header.Position(change.first) < 0
+            && std::find(names.begin(), names.end(), ColumnName(change.first)) == names.end())
             names.push_back(ColumnName(change.first));
     }
     for (const std::string& name : names)

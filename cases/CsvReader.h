@@ -96,7 +96,7 @@ private:
     std::FILE* in_ = nullptr;  // null: the bytes are in memory
     std::vector<char> buffer_;
     const char* data_ = nullptr;  // the bytes: buffer_'s, or the caller's
-    std::size_t base_ = 0;  // bytes of the input before data_[0]
+    std::size_t base_ = 0;        // bytes of the input before data_[0]
     std::size_t at_ = 0, end_ = 0;
     bool started_ = false, atEnd_ = false, lastWasCR_ = false;
     State state_ = State::RowStart;

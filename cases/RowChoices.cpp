@@ -207,7 +207,7 @@ void ReadComparisonOptions(const Cells& cells, ComparisonOptions& options, QStri
         double value;
         if (cell->contains(u','))
             error(QStringLiteral(" has a comma: numbers are written with a decimal point and no digit grouping"));
-        else if (!ReadDouble(cell->trimmed(), value))
+        else if (!ReadDouble(FieldText(cell->trimmed()), value))
             error(QStringLiteral(" is not a number"));
         else if (!(value > 0) || !std::isfinite(value))
             error(QStringLiteral(" must be greater than 0"));

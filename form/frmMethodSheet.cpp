@@ -316,7 +316,9 @@ Control* frmMethodSheet::Find(std::string_view name)
 TextField* frmMethodSheet::FieldNamed(const char* name)
 {
     const QLatin1StringView n(name);
-    return n == QLatin1StringView("txtViscosity") ? &txtViscosity : n == QLatin1StringView("txtKappa") ? &txtKappa : nullptr;
+    return n == QLatin1StringView("txtViscosity") ? &txtViscosity
+           : n == QLatin1StringView("txtKappa")   ? &txtKappa
+                                                  : nullptr;
 }
 
 void frmMethodSheet::KeepFigures()

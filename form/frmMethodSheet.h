@@ -123,7 +123,7 @@ private:
     frmBorewise* printer_ = nullptr;
     SheetFigures ownFigures_;
     SheetFigures* figures_ = &ownFigures_;  // the case's, or the sheet's own without a main window model
-    SheetFigures shown_;                     // the figures the fields showed at the last Refresh
+    SheetFigures shown_;                    // the figures the fields showed at the last Refresh
     Comparison comparison_;
     HandlerTable handlers_;
 };

@@ -2,8 +2,7 @@
 // that cannot be opened, the title and modified marker, the question about unsaved changes on
 // exit, saving that fails without harm, and the recent cases.
 
-#include "cases/CaseDocument.h"
-#include "tests/form/FormTest.h"
+#include "tests/batch/CaseWindow.h"
 #include "tests/support/SmallDisk.h"
 
 #include <QDir>
@@ -19,57 +18,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-class FakeCasePlatform : public CasePlatform {
-public:
-    QString OpenFileName(const QString&) override { return openName; }
-    QString SaveFileName(const QString& suggested) override
-    {
-        suggestions << suggested;
-        return saveName;
-    }
-    Answer AskSaveChanges(const QString& question) override
-    {
-        questions << question;
-        return answer;
-    }
-    int ChooseRow(const CaseBook& book, const QString&) override
-    {
-        chooserRows = int(book.size());
-        return pick;
-    }
-    QStringList RecentFiles() override { return recent; }
-    void SetRecentFiles(const QStringList& files) override { recent = files; }
-
-    QString openName, saveName;
-    QStringList suggestions, questions, recent;
-    Answer answer = Answer::Cancel;
-    int pick = -1, chooserRows = 0;
-};
-
 const QByteArray GasHeader = "tag,flow_type,calculate,dp,beta,temperature,pressure,gas_sg\n";
-
-struct Window {
-    FreshForm fresh;
-    FakeCasePlatform files;
-    CaseDocument document{fresh.form, files};
-    frmBorewise& form = fresh.form;
-    FakePlatform& platform = fresh.platform;
-};
-
-QByteArray Read(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void Write(const QString& path, const QByteArray& bytes)
-{
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    QCOMPARE(f.write(bytes), bytes.size());
-}
-
-QString LastBox(const FakePlatform& platform) { return platform.boxes.isEmpty() ? QString() : platform.boxes.last().text; }
 
 }  // namespace
 
