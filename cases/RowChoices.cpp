@@ -230,7 +230,7 @@ void ReadComparisonOptions(const Cells& cells, ComparisonOptions& options, QStri
         double value;
         if (cell->contains(u','))
             error(QStringLiteral(" has a comma: numbers are written with a decimal point and no digit grouping"));
-        else if (!ReadDouble(cell->trimmed(), value) || !std::isfinite(value))
+        else if (!ReadDouble(FieldText(cell->trimmed()), value) || !std::isfinite(value))
             error(QStringLiteral(" is not a number"));
         else if (value < 0)
             error(QStringLiteral(" must be 0 or more"));
@@ -257,7 +257,7 @@ void ReadComparisonOptions(const Cells& cells, ComparisonOptions& options, QStri
             errors << QStringLiteral("metal_temperature: ") + Quoted(*cell)
                           + QStringLiteral(
                               " has a comma: numbers are written with a decimal point and no digit grouping");
-        else if (!ReadDouble(cell->trimmed(), value) || !std::isfinite(value))
+        else if (!ReadDouble(FieldText(cell->trimmed()), value) || !std::isfinite(value))
             errors << QStringLiteral("metal_temperature: ") + Quoted(*cell) + QStringLiteral(" is not a number");
         else if (scale.isEmpty())
             errors << QStringLiteral("metal_temperature_unit: F or C is needed with metal_temperature");

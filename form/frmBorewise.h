@@ -13,8 +13,8 @@
 #include "form/CaseFiles.h"
 #include "form/Pictures.h"
 #include "form/PrintPlatform.h"
-#include "form/WindowModel.h"
 #include "form/SheetFigures.h"
+#include "form/WindowModel.h"
 #include "units/UnitCatalogues.h"
 
 #include <array>
