@@ -121,16 +121,34 @@ void WindowModel::StartFromDesign()
 
 // --- the shared rules as every model's defaults
 
+const ControlDesign* WindowModel::RowOf(const Control& c)
+{
+    for (const ControlDesign& d : Form().controls) {
+        if (Find(d.name) == &c)
+            return &d;
+    }
+    return nullptr;
+}
+
+void WindowModel::WriteText(TextField& field, const QString& text)
+{
+    if (field.text == text)
+        return;
+    field.text = text;
+    if (const ControlDesign* d = RowOf(field))
+        RunHandler(Handlers(), d->name, Event::Change);
+}
+
 void WindowModel::Type(TextField& field, QStringView keys)
 {
     TypeInto(
         field, keys, [](const TextField& f, int key) { return NumericKeyFilter(key, f.text, f.selStart, f.selLength); },
-        [](TextField& f, const QString& text) { f.text = text; });
+        [this](TextField& f, const QString& text) { WriteText(f, text); });
 }
 
 void WindowModel::UserEdit(TextField& field, const QString& text, int caret)
 {
-    EditWhole(field, text, caret, [](TextField& f, const QString& t) { f.text = t; });
+    EditWhole(field, text, caret, [this](TextField& f, const QString& t) { WriteText(f, t); });
 }
 
 void WindowModel::SetSelection(TextField& field, int selStart, int selLength)
@@ -140,8 +158,14 @@ void WindowModel::SetSelection(TextField& field, int selStart, int selLength)
 
 void WindowModel::Select(ComboBox& combo, int row)
 {
-    combo.index = row >= 0 && row < combo.rows.size() ? row : -1;
+    if (row < 0 || row >= combo.rows.size())
+        row = -1;
     combo.editText = QString();
+    if (combo.index == row)
+        return;
+    combo.index = row;
+    if (const ControlDesign* d = RowOf(combo); d && row >= 0)
+        RunHandler(Handlers(), d->name, Event::Click);
 }
 
 void WindowModel::EditComboText(ComboBox& combo, const QString& text)
@@ -150,7 +174,21 @@ void WindowModel::EditComboText(ComboBox& combo, const QString& text)
         combo.editText = text == combo.Text() ? QString() : text;
 }
 
-void WindowModel::Select(OptionButton& option) { option.value = true; }
+void WindowModel::Select(OptionButton& option)
+{
+    if (option.value)
+        return;
+    const ControlDesign* mine = RowOf(option);
+    for (const ControlDesign& d : Form().controls) {
+        if (mine && d.kind == Kind::Option && std::string_view(d.parent) == mine->parent) {
+            if (Control* other = Find(d.name))
+                static_cast<OptionButton*>(other)->value = false;
+        }
+    }
+    option.value = true;
+    if (mine)
+        RunHandler(Handlers(), mine->name, Event::Click);
+}
 
 void WindowModel::SetFocus(std::string_view name) { RunHandler(Handlers(), name, Event::GotFocus); }
 

@@ -29,9 +29,10 @@ struct TextPane : Control {
 
 // What the user did to a control that a handler answers.
 enum class Event : std::uint8_t {
-    Click,     // a button or menu item
+    Click,     // a button or menu item; an option or a drop-down row chosen (the default Select)
     DblClick,  // a row of a list
     GotFocus,  // the focus came into the control
+    Change,    // the text of a field changed by typing or an edit (the default Type and UserEdit)
 };
 
 // One row of a handler table: the control's name (its design row's), the event, the handler.
@@ -81,15 +82,21 @@ public:
     // Clicks, double clicks and focus by control name.
     virtual const HandlerTable& Handlers() = 0;
 
-    // --- what the user does, by the control's kind
-    // Keys typed into a numeric field, with its caret as the user left it (SetSelection first).
+    // --- what the user does, by the control's kind. The defaults keep the state by the shared
+    // rules and run the control's handler: Change after a field's text changed, Click after an
+    // option or a drop-down row was chosen.
+    // Keys typed into a numeric field, with its caret as the user left it (SetSelection first):
+    // TypeInto with the calculator's key filter (NumericKeyFilter).
     virtual void Type(TextField& field, QStringView keys);
-    // An edit of a field as a whole; `caret` where the user left it.
+    // An edit of a field as a whole; `caret` where the user left it: EditWhole.
     virtual void UserEdit(TextField& field, const QString& text, int caret);
     virtual void SetSelection(TextField& field, int selStart, int selLength);
+    // A row chosen (-1 or out of range: none); the handler runs when the row changed.
     virtual void Select(ComboBox& combo, int row);
     // Typing into the text part of an editable drop-down.
     virtual void EditComboText(ComboBox& combo, const QString& text);
+    // The option chosen: the others of its container are cleared; the handler runs when it was
+    // not chosen before.
     virtual void Select(OptionButton& option);
     // The focus came into the control `name`: runs its GotFocus handler.
     virtual void SetFocus(std::string_view name);
@@ -108,6 +115,10 @@ protected:
     // Every control the model names starts as its design row lays it out (ApplyDesign); for the
     // model's constructor.
     void StartFromDesign();
+    // The design row of a control the model names, or nullptr.
+    const ControlDesign* RowOf(const Control& c);
+    // Writes a field's text by the shared rules and runs its Change handler when it changed.
+    void WriteText(TextField& field, const QString& text);
 };
 
 }  // namespace borewise
