@@ -4,10 +4,20 @@
 // model forwards its menu items here; the case document that reads and writes the files
 // answers.
 
+#include <QDir>
 #include <QString>
 #include <QStringList>
 
 namespace borewise {
+
+// The text of the Recent Cases item `number` (1 to 8) for `path`: the number as its access key,
+// then the path, its "&" doubled so that none of its letters becomes one.
+inline QString RecentCaseItem(int number, const QString& path)
+{
+    QString shown = QDir::toNativeSeparators(path);
+    shown.replace(u'&', QStringLiteral("&&"));
+    return u'&' + QString::number(number) + u' ' + shown;
+}
 
 class CaseFiles {
 public:
@@ -17,7 +27,7 @@ public:
     virtual void mnuSaveCaseAs_Click() = 0;
     // A file of the Recent Cases list.
     virtual void mnuRecentCase_Click(const QString& path) = 0;
-    // The recent case files, newest first.
+    // The recent case files, newest first, at most 8.
     virtual QStringList RecentFiles() const = 0;
     // The window title while a case file is open, "" otherwise.
     virtual QString Title() const = 0;

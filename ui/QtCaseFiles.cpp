@@ -15,8 +15,6 @@ namespace {
 const QString Filter = QStringLiteral("Case files (*.csv);;All files (*)");
 const QString RecentKey = QStringLiteral("RecentCases");
 
-QSettings Settings() { return QSettings(QStringLiteral("Tarvell"), QStringLiteral("Borewise")); }
-
 }  // namespace
 
 QString QtCaseFiles::OpenFileName(const QString& folder)
@@ -54,8 +52,8 @@ int QtCaseFiles::ChooseRow(const cases::CaseBook& book, const QString& fileName)
     return dialog.exec() == QDialog::Accepted ? dialog.Row() : -1;
 }
 
-QStringList QtCaseFiles::RecentFiles() { return Settings().value(RecentKey).toStringList(); }
+QStringList QtCaseFiles::RecentFiles() { return QSettings().value(RecentKey).toStringList(); }
 
-void QtCaseFiles::SetRecentFiles(const QStringList& files) { Settings().setValue(RecentKey, files); }
+void QtCaseFiles::SetRecentFiles(const QStringList& files) { QSettings().setValue(RecentKey, files); }
 
 }  // namespace borewise::ui

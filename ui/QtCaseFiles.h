@@ -1,6 +1,6 @@
 #pragma once
 // The CasePlatform on Qt: file dialogs for case files, the question about unsaved changes, the
-// row chooser, and the recent cases kept in the user's settings.
+// row chooser, and the recent cases kept in the program's settings (ui/Settings.h).
 
 #include "cases/CaseDocument.h"
 

@@ -123,13 +123,11 @@ namespace {
 // Where the file dialog for PDF files remembers the folder last saved into.
 const QString PdfFolderKey = QStringLiteral("pdf/lastFolder");
 
-QSettings UserSettings() { return QSettings(QStringLiteral("borewise"), QStringLiteral("borewise")); }
-
 // The folder the file dialog opens in: the one last saved into while it still exists, else the
 // user's documents, else the home folder.
 QString PdfFolder()
 {
-    const QString last = UserSettings().value(PdfFolderKey).toString();
+    const QString last = QSettings().value(PdfFolderKey).toString();
     if (!last.isEmpty() && QDir(last).exists())
         return last;
     const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
@@ -152,7 +150,7 @@ QString QtPlatform::PdfFileName(const QString& suggestedName)
     if (box.exec() != QDialog::Accepted || box.selectedFiles().isEmpty())
         return QString();
     const QString path = box.selectedFiles().constFirst();
-    UserSettings().setValue(PdfFolderKey, QFileInfo(path).absolutePath());
+    QSettings().setValue(PdfFolderKey, QFileInfo(path).absolutePath());
     return path;
 }
 

@@ -116,7 +116,7 @@ void frmBorewiseView::CreateRecentCases()
         const QStringList files = form_.caseFiles ? form_.caseFiles->RecentFiles() : QStringList();
         for (int i = 0; i < files.size(); ++i) {
             const QString path = files[i];
-            QAction* item = menu->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(QDir::toNativeSeparators(path)));
+            QAction* item = menu->addAction(RecentCaseItem(i + 1, path));
             connect(item, &QAction::triggered, this,
                     [this, path] { Run([this, path] { form_.mnuRecentCase_Click(path); }); });
         }

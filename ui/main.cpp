@@ -6,6 +6,7 @@
 #include "ui/DesktopIdentity.h"
 #include "ui/DialogFont.h"
 #include "ui/QtPlatform.h"
+#include "ui/Settings.h"
 #include "ui/StartUp.h"
 
 #include <QApplication>
@@ -17,6 +18,7 @@ int main(int argc, char* argv[])
     if (const int status = borewise::ui::ReadCommandLine(argc, argv); status >= 0)
         return status;
     QApplication app(argc, argv);
+    borewise::ui::UseProgramSettings();
     borewise::ui::InstallDialogFont();
     borewise::ui::SetDesktopIdentity(QCoreApplication::applicationDirPath());
     borewise::ui::CaseArguments open;

@@ -8,6 +8,7 @@
 #include "tests/support/Locales.h"
 #include "ui/DialogFont.h"
 #include "ui/QtPlatform.h"
+#include "ui/Settings.h"
 #include "ui/Twips.h"
 #include "ui/frmBorewiseView.h"
 #include "ui/frmCustInfoDialog.h"
@@ -41,6 +42,7 @@ private slots:
         // this run's own, apart from the user's and from a run beside it.
         QVERIFY(settings_.isValid());
         QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings_.path());
+        ui::UseProgramSettings();
         ui::InstallDialogFont();
     }
     void dialogDesign();
@@ -285,7 +287,7 @@ void TestPrintView::printWithoutPrinter()
 // long as it exists; otherwise in the documents or home folder.
 void TestPrintView::pdfFolderRemembered()
 {
-    QSettings(u"borewise"_s, u"borewise"_s).clear();
+    QSettings().clear();
     QTemporaryDir dir;
     const QString reports = dir.filePath(u"reports"_s);
     QVERIFY(QDir().mkpath(reports));

@@ -7,10 +7,12 @@
 
 #include "cases/CaseDocument.h"
 #include "ui/CommandLine.h"
+#include "ui/Settings.h"
 #include "ui/frmCaseRowsDialog.h"
 
 #include <QFile>
 #include <QMenu>
+#include <QSettings>
 #include <QTableView>
 
 using namespace borewise;
@@ -41,6 +43,7 @@ private slots:
     void rowChooser();
     void caseArguments_data();
     void caseArguments();
+    void settingsFile();
 };
 
 void TestViewCaseFiles::titleAndRecentCases()
@@ -68,6 +71,15 @@ void TestViewCaseFiles::titleAndRecentCases()
     emit recent->menu()->aboutToShow();
     QCOMPARE(recent->menu()->actions().size(), 1);
     QVERIFY(recent->menu()->actions().first()->text().endsWith(u"plate 7.csv"_s));
+    // Ten entries kept by an older version: eight listed, numbered 1 to 8, an "&" shown as one.
+    files.recent.clear();
+    for (int i = 0; i < 10; ++i)
+        files.recent << w.dir.filePath(i == 0 ? u"a&b, c.csv"_s : u"c%1.csv"_s.arg(i));
+    emit recent->menu()->aboutToShow();
+    const QList<QAction*> items = recent->menu()->actions();
+    QCOMPARE(items.size(), 8);
+    QCOMPARE(items.first()->text(), u"&1 "_s + QDir::toNativeSeparators(w.dir.filePath(u"a&&b, c.csv"_s)));
+    QCOMPARE(items.last()->text(), u"&8 "_s + QDir::toNativeSeparators(w.dir.filePath(u"c7.csv"_s)));
 
     // The close box with unsaved changes, answered Cancel: the window stays.
     TypeInto(w, ControlId::txtDeltaP, u"120");
@@ -153,6 +165,24 @@ void TestViewCaseFiles::caseArguments()
         QCOMPARE(open.row, row);
         QCOMPARE(open.row.isNull(), row.isNull());
     }
+}
+
+// One settings file, named after the program; the entries of the file earlier versions kept
+// the recent cases in are carried over into it once.
+void TestViewCaseFiles::settingsFile()
+{
+    QTemporaryDir config;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, config.path());
+    const QStringList old{u"/cases/a.csv"_s, u"/cases/b.csv"_s};
+    QSettings(u"Tarvell"_s, u"Borewise"_s).setValue(u"RecentCases"_s, old);
+    QSettings(u"borewise"_s, u"borewise"_s).setValue(u"pdf/lastFolder"_s, u"/reports"_s);
+    ui::UseProgramSettings();
+    QCOMPARE(QSettings().fileName(), config.filePath(u"borewise/borewise.conf"_s));
+    QCOMPARE(QSettings().value(u"RecentCases"_s).toStringList(), old);
+    QCOMPARE(QSettings().value(u"pdf/lastFolder"_s).toString(), u"/reports"_s);
+    QSettings().setValue(u"RecentCases"_s, QStringList{u"/cases/c.csv"_s});
+    ui::UseProgramSettings();
+    QCOMPARE(QSettings().value(u"RecentCases"_s).toStringList(), QStringList{u"/cases/c.csv"_s});
 }
 
 QTEST_MAIN(TestViewCaseFiles)
