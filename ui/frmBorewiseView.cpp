@@ -93,6 +93,7 @@ void frmBorewiseView::OpenMethodSheet()
     if (!sheet_) {
         sheetModel_ = std::make_unique<frmMethodSheet>(form_);
         sheet_ = std::make_unique<frmMethodSheetView>(*sheetModel_);
+        sheet_->refreshed = [this] { ShowCaseTitle(); };
     }
     sheet_->Open(*this, form_.platform());
 }

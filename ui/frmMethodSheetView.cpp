@@ -13,6 +13,10 @@ frmMethodSheetView::frmMethodSheetView(frmMethodSheet& sheet)
     const BuiltWindow built = BuildWindow(*this, sheet_.Form());
     setFixedSize(built.client->size());
     binding_ = Bind(built, sheet_);
+    binding_->refreshed = [this] {
+        if (refreshed)
+            refreshed();
+    };
     // Escape closes the sheet, as it does a dialog.
     auto* close = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(close, &QShortcut::activated, this, &QWidget::close);

@@ -9,6 +9,7 @@
 
 #include <QWidget>
 
+#include <functional>
 #include <memory>
 
 namespace borewise {
@@ -28,6 +29,9 @@ public:
     void Follow();
     // Shows the window beside the calculator (ui/SideWindow.h) and gives it the focus.
     void Open(frmBorewiseView& calculator, Platform& platform);
+    // Called after every refresh of the sheet, a figure typed into it too (a figure of the
+    // case: the calculator's title marks the case modified).
+    std::function<void()> refreshed;
 
 private:
     frmMethodSheet& sheet_;

@@ -9,8 +9,10 @@
 #include "ui/CommandLine.h"
 #include "ui/Settings.h"
 #include "ui/frmCaseRowsDialog.h"
+#include "ui/frmMethodSheetView.h"
 
 #include <QFile>
+#include <QLineEdit>
 #include <QMenu>
 #include <QSettings>
 #include <QTableView>
@@ -64,6 +66,19 @@ void TestViewCaseFiles::titleAndRecentCases()
     QVERIFY(w.view->isWindowModified());
     QTest::keyClick(w.view.get(), Qt::Key_S, Qt::ControlModifier);
     QVERIFY(!w.view->isWindowModified());
+    // A figure typed on the method sheet is the case's: the title marks it at once.
+    QTest::keyClick(w.view.get(), Qt::Key_F2);
+    QCoreApplication::processEvents();
+    QVERIFY(w.view->MethodSheet());
+    auto* kappa = w.view->MethodSheet()->findChild<QLineEdit*>(u"txtKappa"_s);
+    QVERIFY(kappa);
+    kappa->setFocus();
+    QTest::keyClicks(kappa, u"1"_s);
+    QCOMPARE(w.form.sheetFigures.kappa, u"1"_s);
+    QVERIFY(w.view->isWindowModified());
+    QTest::keyClick(kappa, Qt::Key_Backspace);
+    QVERIFY(!w.view->isWindowModified());
+    w.view->MethodSheet()->close();
 
     QAction* recent = w.view->Action(ControlId::mnuRecentCases);
     QVERIFY(recent->isEnabled());
