@@ -200,15 +200,17 @@ void TestDialogModels::aboutBoxLines()
         breaks += step == 360;
     }
     QCOMPARE(breaks, 4);
-    // Every line sits in Frame1 at the same left edge and width, below the frame's top and
-    // above its bottom.
+    // Every line sits in Frame1 at the first line's left edge and width, inside the frame.
     const ControlDesign* frame = FindControl(AboutBoxDesign(), u"Frame1");
-    QVERIFY(frame);
+    const ControlDesign* first = FindControl(AboutBoxDesign(), QString::fromLatin1(lines.front().label));
+    QVERIFY(frame && first);
     for (const AboutLine& line : lines) {
         const ControlDesign* label = FindControl(AboutBoxDesign(), QString::fromLatin1(line.label));
         QVERIFY2(label && QByteArray(label->parent) == "Frame1", line.label);
-        QCOMPARE(label->geometry.left, 360);
-        QCOMPARE(label->geometry.width, 7695);
+        QCOMPARE(label->geometry.left, first->geometry.left);
+        QCOMPARE(label->geometry.width, first->geometry.width);
+        QCOMPARE(label->geometry.top, line.top);
+        QVERIFY(label->geometry.left + label->geometry.width <= frame->geometry.width);
         QVERIFY(label->geometry.top + label->geometry.height <= frame->geometry.height);
     }
 }

@@ -222,30 +222,56 @@ void TestFormEntryPoints::logoToldOnce()
 
 void TestFormEntryPoints::windowDesign()
 {
-    const ControlDesign* tab = AnyDesign(ControlId::tabOrifice);
-    QVERIFY(tab && tab->kind == Kind::Tab);
-    QCOMPARE(tab->caption, u"&Measurement Orifice"_s);
-    QCOMPARE(tab->geometry.width, 9255);
-    const ControlDesign* logo = AnyDesign(ControlId::imgTarvellLogo);
-    QVERIFY(logo && logo->kind == Kind::Image);
-    QCOMPARE(logo->geometry.height, 375);
+    // Every control has one row, found by its id; the tab page's rows also through Design.
+    for (int i = int(ControlId::None) + 1; i < int(ControlId::End); ++i) {
+        const ControlDesign* d = AnyDesign(ControlId(i));
+        QVERIFY2(d && d->id == ControlId(i), qPrintable(QString::number(i)));
+        QCOMPARE(Design(d->id) != nullptr, d >= DesignTable().data());
+    }
+    QCOMPARE(int(frmBorewiseDesign().controls.size()), int(ControlId::End) - 1);
+
+    // The window's own controls: the tab and the logo inside the client area, the menus
+    // without a place, each item in a menu, no two sharing a shortcut.
+    QSet<QString> shortcuts;
+    for (const ControlDesign& d : WindowDesign()) {
+        if (d.kind != Kind::Menu) {
+            QVERIFY2(d.kind == Kind::Tab || d.kind == Kind::Image, d.name);
+            QVERIFY2(d.geometry.left >= 0 && d.geometry.top >= 0 && d.geometry.left + d.geometry.width <= FormWidth
+                         && d.geometry.top + d.geometry.height <= FormHeight,
+                     d.name);
+            continue;
+        }
+        const ControlId menu = ParentOf(d.id);
+        QVERIFY2(*d.parent == 0 || (menu != ControlId::None && AnyDesign(menu)->kind == Kind::Menu), d.name);
+        if (!d.shortcut.isEmpty()) {
+            QVERIFY2(!shortcuts.contains(d.shortcut), d.name);
+            shortcuts.insert(d.shortcut);
+        }
+    }
+    QCOMPARE(AnyDesign(ControlId::tabOrifice)->caption, u"&Measurement Orifice"_s);
     QCOMPARE(AnyDesign(ControlId::mnuPrint)->shortcut, u"Ctrl+P"_s);
     QCOMPARE(ParentOf(ControlId::mnuPrint), ControlId::mnuFile);
     QCOMPARE(AnyDesign(ControlId::mnuExit)->caption, u"E&xit"_s);
     QCOMPARE(ParentOf(ControlId::mnuAbout), ControlId::None);
-    QCOMPARE(AnyDesign(ControlId::txtFlow), Design(ControlId::txtFlow));
 
+    // The face details the builder reads from the rows.
     QCOMPARE(Design(ControlId::Label5)->align, Align::Right);
     QCOMPARE(Design(ControlId::fraOrifice)->border, Border::None);
     QCOMPARE(Design(ControlId::fraSG)->border, Border::Standard);
     QVERIFY(Design(ControlId::txtOptionsFrame)->decoration);
     QVERIFY(!Design(ControlId::txtFlow)->decoration);
     QCOMPARE(Design(ControlId::lblMsg)->fontSize, 8.25f);
+    QVERIFY(Design(ControlId::lblMsg)->announce);
 
+    // Screen-reader names from the labels' captions, in the rows.
     QCOMPARE(AccessibleName(ControlId::txtSGf), u"Flowing Specific Gravity"_s);
     QCOMPARE(AccessibleName(ControlId::cboPressUnit), u"Operating Pressure unit"_s);
     QCOMPARE(AccessibleName(ControlId::cboPipeID), u"Pipe ID"_s);
     QVERIFY(AccessibleName(ControlId::fraSG).isEmpty());
+    for (const ControlDesign& d : DesignTable()) {
+        if (d.numeric || d.kind == Kind::Combo || d.kind == Kind::EditableCombo)
+            QVERIFY2(!d.accessibleName.isEmpty(), d.name);
+    }
 }
 
 QTEST_MAIN(TestFormEntryPoints)

@@ -1,7 +1,12 @@
 // The window as designed, start-up, first and later activations, a restart from a started
 // window, window position, fatal errors and the exit question.
 
+#include "form/AboutBox.h"
+#include "form/DialogLayout.h"
 #include "form/Layout.h"
+#include "form/frmCaseRows.h"
+#include "form/frmCustInfo.h"
+#include "form/frmMethodSheet.h"
 #include "tests/form/FormTest.h"
 
 #include <QtTest>
@@ -16,6 +21,8 @@ class TestFormStartup : public QObject {
     Q_OBJECT
 private slots:
     void designTable();
+    void modelsStartFromTheirRows();
+    void everyWindowHoldsItsControls();
     void everyDesignedControlHeld();
     void startUpState();
     void loadingDoesNotRecalculate();
@@ -47,9 +54,9 @@ void TestFormStartup::everyDesignedControlHeld()
 void TestFormStartup::designTable()
 {
     // The tab page of tabOrifice; every other container is a frame of the table.
-    constexpr Rect TabPage{0, 0, 9255, 6015};
-    FakePlatform platform;
-    frmBorewise form(platform);
+    const ControlDesign* tab = AnyDesign(ControlId::tabOrifice);
+    QVERIFY(tab);
+    const Rect TabPage{0, 0, tab->geometry.width, tab->geometry.height};
     QSet<ControlId> ids;
     QList<int> tabIndexes;
     for (const ControlDesign& d : DesignTable()) {
@@ -68,24 +75,64 @@ void TestFormStartup::designTable()
         QVERIFY2(d.geometry.left >= 0 && d.geometry.top >= 0, d.name);
         QVERIFY2(d.geometry.left + d.geometry.width <= box.width, d.name);
         QVERIFY2(d.geometry.top < box.height, d.name);
-
-        // The model starts from the design.
-        const Control* c = form.Find(d.id);
-        QVERIFY2(c, d.name);
-        QCOMPARE(c->geometry.left, d.geometry.left);
-        QCOMPARE(c->geometry.top, d.geometry.top);
-        QCOMPARE(c->geometry.width, d.geometry.width);
-        QCOMPARE(c->geometry.height, d.geometry.height);
-        if (const TextField* t = form.FindText(d.id)) {
-            QCOMPARE(t->maxLength, d.maxLength);
-            QCOMPARE(t->tabStop, d.tabIndex >= 0);
-        }
     }
     // The keyboard order has no gaps and no duplicates.
     std::sort(tabIndexes.begin(), tabIndexes.end());
     QCOMPARE(tabIndexes.size(), 42);
     for (int i = 0; i < tabIndexes.size(); ++i)
         QCOMPARE(tabIndexes[i], i);
+}
+
+// Every control a window's model names starts where its row lays it out, with the row's typing
+// limit and Tab stop: a model that skipped its design would have the binder move its widgets to
+// the corner, without size.
+void TestFormStartup::modelsStartFromTheirRows()
+{
+    FakePlatform platform;
+    frmBorewise form(platform);
+    frmMethodSheet sheet(form);
+    frmCustInfo customer(form);
+    frmCaseRows rows;
+    AboutBox about;
+    for (WindowModel* model : std::initializer_list<WindowModel*>{&form, &sheet, &customer, &rows, &about}) {
+        int named = 0;
+        for (const ControlDesign& d : model->Form().controls) {
+            const Control* c = model->Find(d.name);
+            if (!c)
+                continue;
+            ++named;
+            const QByteArray where = QByteArray(model->Form().name) + ' ' + d.name;
+            QVERIFY2(c->geometry.left == d.geometry.left && c->geometry.top == d.geometry.top
+                         && c->geometry.width == d.geometry.width && c->geometry.height == d.geometry.height,
+                     where);
+            if (d.kind == Kind::TextField && !d.multiLine) {
+                const auto* t = static_cast<const TextField*>(c);
+                QVERIFY2(t->maxLength == d.maxLength && t->tabStop == (d.tabIndex >= 0), where);
+            }
+        }
+        QVERIFY2(named > 0, model->Form().name);
+    }
+}
+
+// In every other window each control lies inside its container (the window's client area for
+// those on the window), no two share a name, and a container comes before what it holds.
+void TestFormStartup::everyWindowHoldsItsControls()
+{
+    for (const FormDesign* window :
+         {&SplashDesign(), &AboutBoxDesign(), &frmCustInfoDesign(), &frmCaseRowsDesign(), &frmMethodSheetDesign()}) {
+        QSet<QByteArray> names;
+        for (const ControlDesign& d : window->controls) {
+            const QByteArray where = QByteArray(window->name) + ' ' + d.name;
+            QVERIFY2(!names.contains(d.name), where);
+            QVERIFY2(!*d.parent || names.contains(d.parent), where);
+            names.insert(d.name);
+            const ControlDesign* parent = *d.parent ? FindControl(*window, QString::fromLatin1(d.parent)) : nullptr;
+            const Rect box = parent ? parent->geometry : Rect{0, 0, window->width, window->height};
+            QVERIFY2(d.geometry.left >= 0 && d.geometry.top >= 0 && d.geometry.left + d.geometry.width <= box.width
+                         && d.geometry.top + d.geometry.height <= box.height,
+                     where);
+        }
+    }
 }
 
 void TestFormStartup::startUpState()

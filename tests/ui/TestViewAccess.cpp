@@ -40,9 +40,7 @@ void Reach(ShownWindow& w, Look look)
     switch (look) {
     case Look::StartUp: break;  // yellow message, green beta and bore
     case Look::ResultsFlowMode:
-        MakeLiquid(w);
-        Click(w, ControlId::optCalcFR);
-        TypeInto(w, ControlId::txtDeltaP, u"100");
+        MakeLiquidFlowRate(w);
         TypeInto(w, ControlId::txtBeta, u"0.5");
         QVERIFY(!w.form.txtFlow.text.isEmpty());
         break;

@@ -177,9 +177,7 @@ void TestViewBoxes::printOnlyWhileEnabled()
     QCOMPARE(printed.count(), 0);
     QCOMPARE(clicked.count(), 0);
 
-    MakeLiquid(w);
-    Click(w, ControlId::optCalcFR);
-    TypeInto(w, ControlId::txtDeltaP, u"100");
+    MakeLiquidFlowRate(w);
     TypeInto(w, ControlId::txtBeta, u"0.5");
     QVERIFY(w.form.mnuPrint.enabled);
     QVERIFY(print->isEnabled() && button->isEnabled());

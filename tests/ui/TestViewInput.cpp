@@ -316,9 +316,7 @@ void TestViewInput::undoTypedKeys()
 void TestViewInput::resultFieldLocked()
 {
     ShownWindow w;
-    MakeLiquid(w);
-    Click(w, ControlId::optCalcFR);
-    TypeInto(w, ControlId::txtDeltaP, u"100");
+    MakeLiquidFlowRate(w);
     TypeInto(w, ControlId::txtBeta, u"0.5");
     const QString flow = w.form.txtFlow.text;
     QVERIFY(!flow.isEmpty());

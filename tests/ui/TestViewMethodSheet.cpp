@@ -18,17 +18,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// Water through a 0.5 beta plate at 100 inches of water, the flow rate calculated.
-void LiquidFlowRate(ShownWindow& w)
-{
-    QTest::mouseClick(w.widget(ControlId::optLiquid), Qt::LeftButton, {}, QPoint(5, 5));
-    QTest::mouseClick(w.widget(ControlId::optCalcFR), Qt::LeftButton, {}, QPoint(5, 5));
-    TypeInto(w, ControlId::txtSGf, u"1");
-    TypeInto(w, ControlId::txtSGb, u"1");
-    TypeInto(w, ControlId::txtBeta, u"0.5");
-    TypeInto(w, ControlId::txtDeltaP, u"100");
-}
-
 // Tools > Method Sheet..., by its key F2 in the active window.
 ui::frmMethodSheetView* OpenSheet(ShownWindow& w)
 {
@@ -75,7 +64,7 @@ private slots:
 void TestViewMethodSheet::followsTheWindow()
 {
     ShownWindow w;
-    LiquidFlowRate(w);
+    MakeLiquidFlowRate(w, u"0.5");  // water through a 0.5 beta plate
     QVERIFY2(!w.form.txtFlow.text.isEmpty(), qPrintable(w.form.lblMsg.caption));
     ui::frmMethodSheetView* sheet = OpenSheet(w);
     QVERIFY(sheet);
@@ -125,7 +114,7 @@ void TestViewMethodSheet::followsTheWindow()
 void TestViewMethodSheet::changesNothingOnTheWindow()
 {
     ShownWindow w;
-    LiquidFlowRate(w);
+    MakeLiquidFlowRate(w, u"0.5");  // water through a 0.5 beta plate
     const QStringList before = Shown(w);
 
     ui::frmMethodSheetView* sheet = OpenSheet(w);
@@ -155,7 +144,7 @@ void TestViewMethodSheet::changesNothingOnTheWindow()
 void TestViewMethodSheet::keyboard()
 {
     ShownWindow w;
-    LiquidFlowRate(w);
+    MakeLiquidFlowRate(w, u"0.5");  // water through a 0.5 beta plate
     ui::frmMethodSheetView* sheet = OpenSheet(w);
     QVERIFY(QTest::qWaitForWindowActive(sheet));
     In(sheet, "txtViscosity")->setFocus();

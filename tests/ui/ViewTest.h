@@ -96,6 +96,17 @@ inline void MakeLiquid(ShownWindow& w)
     TypeInto(w, ControlId::txtSGb, u"1");
 }
 
+// That liquid's flow rate calculated at 100 inches of water, through the beta ratio the window
+// holds or `beta` (in the point format) typed first.
+inline void MakeLiquidFlowRate(ShownWindow& w, QStringView beta = {})
+{
+    MakeLiquid(w);
+    Click(w, ControlId::optCalcFR);
+    if (!beta.isEmpty())
+        TypeInto(w, ControlId::txtBeta, beta);
+    TypeInto(w, ControlId::txtDeltaP, u"100");
+}
+
 }  // namespace borewise::test
 
 namespace borewise::test {
