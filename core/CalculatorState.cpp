@@ -236,10 +236,10 @@ constexpr Label S::* Labels[] = {&S::lblSGf1,   &S::lblSGf2,          &S::lblSGb
                                  &S::Label3,    &S::Label5,           &S::Label6,
                                  &S::Label2,    &S::lbl1PlateThicknessWarning, &S::lbl2PlateThicknessWarning,
                                  &S::lblMsg};
-constexpr Button S::* Buttons[] = {&S::cmdPrint,      &S::cmdExit,    &S::mnuFile,     &S::mnuOpenCase,
-                                   &S::mnuSaveCase,   &S::mnuSaveCaseAs, &S::mnuRecentCases, &S::mnuPrint,
-                                   &S::mnuSavePdf,    &S::mnuExit,    &S::mnuTools,    &S::mnuMethodSheet,
-                                   &S::mnuHelp,       &S::mnuUserGuide, &S::mnuAbout};
+constexpr Button S::*Buttons[] = {&S::cmdPrint,           &S::cmdExit,       &S::mnuFile,        &S::mnuOpenCase,
+                                  &S::mnuSaveCase,        &S::mnuSaveCaseAs, &S::mnuRecentCases, &S::mnuPrint,
+                                  &S::mnuSavePdf,         &S::mnuExit,       &S::mnuTools,       &S::mnuMethodSheet,
+                                  &S::mnuSteamProperties, &S::mnuHelp,       &S::mnuUserGuide,   &S::mnuAbout};
 constexpr UnitList S::* Lists[] = {&S::FlowUnitList,    &S::TimeUnitList,    &S::DeltaPUnitList, &S::PressUnitList,
                                    &S::DensityUnitList, &S::ZfDensityUnitList, &S::PipeIDUnitList,
                                    &S::BoreUnitList,    &S::NomSizeList,     &S::PipeIDList};
@@ -266,7 +266,7 @@ std::vector<Control*> CalculatorState::Controls()
 
 void CalculatorState::RestoreFrom(const CalculatorState& prepared)
 {
-    static_assert(sizeof(CalculatorState) == 6120,
+    static_assert(sizeof(CalculatorState) == 6168,
                   "CalculatorState has a new member: restore it in CalculatorState::RestoreFrom");
     RestoreAll(*this, prepared, TextFields);
     RestoreAll(*this, prepared, ComboBoxes);

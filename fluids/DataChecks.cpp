@@ -165,9 +165,9 @@ void Begin(CalculatorState& state)
 
 float PressureFactor(const CalculatorState& state) { return ToSingle(ListText(state.PressUnitList, state.cboPressUnit)); }
 
-float Atmosphere() { return ToSingle(Localized(QStringLiteral("14.7"))); }
-
 }  // namespace
+
+float Atmosphere() { return ToSingle(Localized(QStringLiteral("14.7"))); }
 
 Check DataChkLiquid(CalculatorState& state)
 {

@@ -11,6 +11,9 @@
 
 namespace borewise {
 
+// The atmosphere a gauge pressure is taken above, psi.
+float Atmosphere();
+
 // Writes SGf and, while txtSGb is shown, SGb.
 Check DataChkLiquid(CalculatorState& state);
 // Writes Density (lb/ft³), Pf (psi, gauge or absolute as entered) and Patm.

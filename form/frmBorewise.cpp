@@ -79,6 +79,7 @@ const std::array<frmBorewise::Handler, std::size_t(ControlId::End)>& ChangeAndCl
             {ControlId::mnuSavePdf, &F::mnuSavePdf_Click},
             {ControlId::mnuExit, &F::mnuExit_Click},
             {ControlId::mnuMethodSheet, &F::mnuMethodSheet_Click},
+            {ControlId::mnuSteamProperties, &F::mnuSteamProperties_Click},
             {ControlId::mnuUserGuide, &F::mnuUserGuide_Click},
             {ControlId::mnuAbout, &F::mnuAbout_Click},
         };
@@ -403,6 +404,12 @@ void frmBorewise::mnuMethodSheet_Click()
 {
     if (openMethodSheet)
         openMethodSheet();
+}
+
+void frmBorewise::mnuSteamProperties_Click()
+{
+    if (openSteamProperties)
+        openSteamProperties();
 }
 
 QString frmBorewise::ResultLine() const

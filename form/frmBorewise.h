@@ -184,6 +184,10 @@ public:
     void mnuMethodSheet_Click();
     // Shows the method sheet window; none: there is no screen to show it on.
     std::function<void()> openMethodSheet;
+    // Tools > Steam & Water Properties...: opens the property window (openSteamProperties),
+    // which changes the calculator only through its "Use in Calculator".
+    void mnuSteamProperties_Click();
+    std::function<void()> openSteamProperties;
     // Shows the user guide (userGuidePath) in the program's help window (openUserGuide); with
     // no such window, in the desktop's browser. Where there is no guide, or neither shows it, a
     // box says where the file is or that it is missing.

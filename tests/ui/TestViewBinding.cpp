@@ -73,7 +73,11 @@ void TestViewBinding::controlsByName()
     QVERIFY(sheet);
     QCOMPARE(sheet->text(), u"&Method Sheet..."_s);
     QCOMPARE(sheet->shortcut(), QKeySequence(Qt::Key_F2));
-    QCOMPARE(bar[1]->menu()->actions(), QList<QAction*>{sheet});
+    QAction* properties = w.byName<QAction>("mnuSteamProperties");
+    QVERIFY(properties);
+    QCOMPARE(properties->text(), u"Steam && Water Properties..."_s);
+    QCOMPARE(properties->shortcut(), QKeySequence(Qt::Key_F3));
+    QCOMPARE(bar[1]->menu()->actions(), (QList<QAction*>{sheet, properties}));
 }
 
 void TestViewBinding::startUpShowsModel()

@@ -1,0 +1,300 @@
+#include "form/frmSteamProperties.h"
+
+#include "core/Numbers.h"
+#include "fluids/DataChecks.h"
+#include "form/MethodComparison.h"
+#include "form/frmBorewise.h"
+#include "form/frmMethodSheet.h"
+#include "units/UnitCatalogues.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+namespace borewise {
+
+namespace {
+
+using properties::Phase;
+using properties::State;
+
+// Pressure and density in SI with the method comparison's factors (form/MethodComparison.h).
+constexpr double KjKgPerBtuLb = 2.326;  // the International Table Btu per pound
+constexpr double CelsiusZero = 273.15;  // K
+
+// `value` with `digits` significant digits, grouped, in the user's number format.
+QString Significant(double value, int digits)
+{
+    const int magnitude = value == 0 ? 0 : int(std::floor(std::log10(std::fabs(value))));
+    return FormatFixed(value, std::max(0, digits - 1 - magnitude));
+}
+
+QString Temperatures(double kelvin)
+{
+    const double celsius = kelvin - CelsiusZero;
+    return FormatFixed(celsius, 2) + QStringLiteral(" °C (") + FormatFixed(celsius * 1.8 + 32.0, 2)
+           + QStringLiteral(" °F)");
+}
+
+QString PhaseText(const State& s)
+{
+    QString phase;
+    switch (s.phase) {
+    case Phase::Liquid: phase = QStringLiteral("Compressed liquid"); break;
+    case Phase::Vapour: phase = QStringLiteral("Superheated steam"); break;
+    case Phase::Supercritical: phase = QStringLiteral("Supercritical fluid"); break;
+    case Phase::SaturatedLiquid: phase = QStringLiteral("Saturated liquid"); break;
+    case Phase::SaturatedVapour: phase = QStringLiteral("Saturated vapour"); break;
+    }
+    return phase + QStringLiteral(", IF97 region ") + QString::number(int(s.region));
+}
+
+bool IsSteam(Phase phase) { return phase != Phase::Liquid && phase != Phase::SaturatedLiquid; }
+
+// The factor (element 0) of the selected row of a unit list, or 0.
+double Factor(const UnitList& list, const ComboBox& combo) { return ToDouble(ListText(list, combo)); }
+
+QString Reason(properties::Failure failure) { return QString::fromUtf8(properties::FailureText(failure)); }
+
+}  // namespace
+
+QString TypedFigure(double value, int maxLength)
+{
+    const int magnitude = value == 0 ? 0 : int(std::floor(std::log10(std::fabs(value))));
+    int decimals = std::max(0, 5 - magnitude);
+    QString text = FormatFixed(value, decimals, false);
+    while (text.size() > maxLength && decimals > 0)
+        text = FormatFixed(value, --decimals, false);
+    const QChar point = NumberLocale().decimalPoint().front();
+    if (text.contains(point)) {
+        while (text.endsWith(u'0'))
+            text.chop(1);
+        if (text.endsWith(point))
+            text.chop(1);
+    }
+    return text;
+}
+
+frmSteamProperties::frmSteamProperties(const CalculatorState& main)
+{
+    txtPressure.maxLength = txtTemperature.maxLength = PropertyFieldLength;
+    pressureUnits_ = main.PressUnitList;
+    densityUnits_ = main.DensityUnitList;
+    cboPressureUnit.rows = main.cboPressUnit.rows;
+    cboDensityUnit.rows = main.cboDensityUnit.rows;
+    if (pressureUnits_.isEmpty()) {  // a calculator not yet loaded: the catalogues' own lists
+        FillList(cboPressureUnit, pressureUnits_, PressUnitCatalogue(), QString());
+        FillList(cboDensityUnit, densityUnits_, DensityUnitCatalogue(), QString());
+    }
+    cboPressureUnit.index = std::max(0, main.cboPressUnit.index);
+    cboDensityUnit.index = std::max(0, main.cboDensityUnit.index);
+    txtPressure.text = main.txtPf.text.left(PropertyFieldLength);
+    optGauge.value = main.optPgauge.value || !main.optPabsolute.value;
+    optAbsolute.value = !optGauge.value;
+    optSatVapour.value = true;
+    cmdUseInCalculator.caption = QStringLiteral("&Use in Calculator");
+    Recompute();
+}
+
+TextField* frmSteamProperties::Field(QStringView name)
+{
+    return name == u"txtPressure" ? &txtPressure : name == u"txtTemperature" ? &txtTemperature : nullptr;
+}
+
+ComboBox* frmSteamProperties::Combo(QStringView name)
+{
+    return name == u"cboPressureUnit" ? &cboPressureUnit : name == u"cboDensityUnit" ? &cboDensityUnit : nullptr;
+}
+
+OptionButton* frmSteamProperties::Option(QStringView name)
+{
+    for (auto [n, o] : {std::pair{u"optGauge", &optGauge},
+                        {u"optAbsolute", &optAbsolute},
+                        {u"optDegF", &optDegF},
+                        {u"optDegC", &optDegC},
+                        {u"optSatVapour", &optSatVapour},
+                        {u"optSatLiquid", &optSatLiquid}}) {
+        if (name == n)
+            return o;
+    }
+    return nullptr;
+}
+
+Label* frmSteamProperties::FindLabel(QStringView name)
+{
+    for (auto [n, l] : {std::pair{u"lblPhase", &lblPhase},
+                        {u"lblSatTemp", &lblSatTemp},
+                        {u"lblDensity", &lblDensity},
+                        {u"lblVolume", &lblVolume},
+                        {u"lblViscosity", &lblViscosity},
+                        {u"lblKappa", &lblKappa},
+                        {u"lblCpCv", &lblCpCv},
+                        {u"lblEnthalpy", &lblEnthalpy},
+                        {u"lblMessage", &lblMessage}}) {
+        if (name == n)
+            return l;
+    }
+    return nullptr;
+}
+
+Button* frmSteamProperties::FindButton(QStringView name)
+{
+    return name == u"cmdUseInCalculator" ? &cmdUseInCalculator : name == u"cmdClose" ? &cmdClose : nullptr;
+}
+
+void frmSteamProperties::Type(TextField& field, QStringView keys)
+{
+    if (!field.enabled)
+        return;
+    for (QChar ch : keys) {
+        const int key = ch == QChar(KeyDelete)
+                            ? KeyDelete
+                            : NumericKeyFilter(ch.unicode(), field.text, field.selStart, field.selLength);
+        if (key != KeyDropped)
+            ApplyTypedKey(key, field.text, field.selStart, field.selLength, field.maxLength);
+    }
+    Recompute();
+}
+
+void frmSteamProperties::UserEdit(TextField& field, const QString& text, int caret)
+{
+    if (!field.enabled)
+        return;
+    field.text = text.left(field.maxLength);
+    field.selStart = caret < 0 ? int(field.text.size()) : std::clamp(caret, 0, int(field.text.size()));
+    field.selLength = 0;
+    Recompute();
+}
+
+void frmSteamProperties::SetSelection(TextField& field, int selStart, int selLength)
+{
+    field.selStart = selStart;
+    field.selLength = selLength;
+}
+
+void frmSteamProperties::Select(ComboBox& combo, int row)
+{
+    if (row < 0 || row >= combo.rows.size() || row == combo.index)
+        return;
+    combo.index = row;
+    Recompute();
+}
+
+void frmSteamProperties::Select(OptionButton& option)
+{
+    if (option.value)
+        return;
+    // The two groups: gauge or absolute, and the temperature's unit or the saturated phase.
+    const std::array<OptionButton*, 2> pressure{&optGauge, &optAbsolute};
+    const std::array<OptionButton*, 4> temperature{&optDegF, &optDegC, &optSatVapour, &optSatLiquid};
+    if (std::find(pressure.begin(), pressure.end(), &option) != pressure.end()) {
+        for (OptionButton* o : pressure)
+            o->value = o == &option;
+    } else {
+        for (OptionButton* o : temperature)
+            o->value = o == &option;
+    }
+    Recompute();
+}
+
+void frmSteamProperties::Recompute()
+{
+    const bool saturated = optSatVapour.value || optSatLiquid.value;
+    txtTemperature.enabled = !saturated;
+    txtTemperature.back = saturated ? Colour::LightGrey : Colour::Window;
+
+    double pressure = 0;
+    if (!ReadDouble(txtPressure.text, pressure))
+        return ClearFigures(QStringLiteral("Enter the pressure."));
+    double psi = pressure * Factor(pressureUnits_, cboPressureUnit);
+    if (optGauge.value)
+        psi += Atmosphere();
+    const double p = psi * PascalsPerPsi;
+
+    if (optSatVapour.value) {
+        state_ = properties::SaturatedVapour(p);
+    } else if (optSatLiquid.value) {
+        state_ = properties::SaturatedLiquid(p);
+    } else {
+        double temperature = 0;
+        if (!ReadDouble(txtTemperature.text, temperature))
+            return ClearFigures(QStringLiteral("Enter the temperature."));
+        const double celsius = optDegF.value ? (temperature - 32.0) / 1.8 : temperature;
+        state_ = properties::AtPressureTemperature(p, celsius + CelsiusZero);
+    }
+    if (!state_.ok())
+        return ClearFigures(Reason(state_.failure));
+    ShowFigures();
+}
+
+void frmSteamProperties::ClearFigures(const QString& reason)
+{
+    figures_ = false;
+    for (Label* l : {&lblPhase, &lblSatTemp, &lblDensity, &lblVolume, &lblViscosity, &lblKappa, &lblCpCv, &lblEnthalpy})
+        l->caption.clear();
+    lblMessage.caption = reason;
+    cmdUseInCalculator.enabled = false;
+}
+
+void frmSteamProperties::ShowFigures()
+{
+    const State& s = state_;
+    figures_ = true;
+    lblMessage.caption.clear();
+    lblPhase.caption = PhaseText(s);
+    const properties::Value Ts = properties::SaturationTemperature(s.pressure);
+    lblSatTemp.caption = Ts.ok() ? Temperatures(Ts.value) : Reason(Ts.failure);
+    const double factor = Factor(densityUnits_, cboDensityUnit);
+    lblDensity.caption = factor > 0 ? Significant(s.density / KgM3PerLbFt3 / factor, 6) : QString();
+    lblVolume.caption = Significant(1.0 / s.density, 6) + QStringLiteral(" m³/kg (")
+                        + Significant(KgM3PerLbFt3 / s.density, 6) + QStringLiteral(" ft³/lb)");
+    lblViscosity.caption = Significant(s.viscosity * 1e3, 6) + QStringLiteral(" mPa·s");
+    lblKappa.caption = FormatFixed(s.IsentropicExponent(), 4);
+    lblCpCv.caption = std::isfinite(s.HeatCapacityRatio()) ? FormatFixed(s.HeatCapacityRatio(), 4)
+                                                           : QStringLiteral("none at the critical point");
+    lblEnthalpy.caption = FormatFixed(s.enthalpy / 1e3, 1) + QStringLiteral(" kJ/kg (")
+                          + FormatFixed(s.enthalpy / 1e3 / KjKgPerBtuLb, 1) + QStringLiteral(" Btu/lb)");
+    cmdUseInCalculator.enabled = true;
+}
+
+std::optional<frmSteamProperties::Entry> frmSteamProperties::Use(const CalculatorState& main) const
+{
+    if (!figures_)
+        return std::nullopt;
+    Entry entry;
+    const double lbFt3 = state_.density / KgM3PerLbFt3;
+    entry.viscosity = TypedFigure(state_.viscosity * 1e3, SheetFieldLength);
+    if (IsSteam(state_.phase)) {
+        entry.fluid = Fluid::Steam;
+        entry.saturated = state_.phase == Phase::SaturatedVapour;
+        // In the calculator's density unit, with its own factor, so that it reads back lbFt3.
+        const double factor = ToDouble(ListText(main.DensityUnitList, main.cboDensityUnit));
+        entry.density = TypedFigure(factor > 0 ? lbFt3 / factor : lbFt3);
+        entry.kappa = TypedFigure(state_.IsentropicExponent(), SheetFieldLength);
+    } else {
+        entry.fluid = Fluid::Liquid;
+        entry.sgf = TypedFigure(lbFt3 / WaterDensity60F);
+    }
+    return entry;
+}
+
+void EnterInCalculator(frmBorewise& main, const frmSteamProperties::Entry& entry, frmMethodSheet* sheet)
+{
+    if (entry.fluid == Fluid::Steam) {
+        main.Select(main.optSteam);
+        main.Select(entry.saturated ? main.optSaturated : main.optSuperheated);
+        main.Select(main.optSteamUser);
+        main.UserEdit(main.txtDensity, entry.density);
+    } else {
+        main.Select(main.optLiquid);
+        main.Select(main.optSgUser);
+        main.UserEdit(main.txtSGf, entry.sgf);
+    }
+    if (sheet) {
+        sheet->SetText(sheet->txtViscosity, entry.viscosity);
+        if (!entry.kappa.isEmpty())
+            sheet->SetText(sheet->txtKappa, entry.kappa);
+    }
+}
+
+}  // namespace borewise
