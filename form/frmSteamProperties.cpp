@@ -75,9 +75,9 @@ QString TypedFigure(double value, int maxLength)
     return text;
 }
 
-frmSteamProperties::frmSteamProperties(const CalculatorState& main)
+frmSteamProperties::frmSteamProperties(const CalculatorState& main) : main_(main)
 {
-    txtPressure.maxLength = txtTemperature.maxLength = PropertyFieldLength;
+    StartFromDesign();
     pressureUnits_ = main.PressUnitList;
     densityUnits_ = main.DensityUnitList;
     cboPressureUnit.rows = main.cboPressUnit.rows;
@@ -92,67 +92,59 @@ frmSteamProperties::frmSteamProperties(const CalculatorState& main)
     optGauge.value = main.optPgauge.value || !main.optPabsolute.value;
     optAbsolute.value = !optGauge.value;
     optSatVapour.value = true;
-    cmdUseInCalculator.caption = QStringLiteral("&Use in Calculator");
+    handlers_ = {
+        {"cmdUseInCalculator", Event::Click,
+         [this] {
+             if (const auto entry = Use(); entry && useInCalculator)
+                 useInCalculator(*entry);
+         }},
+        {"cmdClose", Event::Click,
+         [this] {
+             if (closeWindow)
+                 closeWindow();
+         }},
+        {"txtPressure", Event::GotFocus, [this] { SelectAll(txtPressure); }},
+        {"txtTemperature", Event::GotFocus, [this] { SelectAll(txtTemperature); }},
+    };
     Recompute();
 }
 
-TextField* frmSteamProperties::Field(QStringView name)
+Control* frmSteamProperties::Find(std::string_view name)
 {
-    return name == u"txtPressure" ? &txtPressure : name == u"txtTemperature" ? &txtTemperature : nullptr;
-}
-
-ComboBox* frmSteamProperties::Combo(QStringView name)
-{
-    return name == u"cboPressureUnit" ? &cboPressureUnit : name == u"cboDensityUnit" ? &cboDensityUnit : nullptr;
-}
-
-OptionButton* frmSteamProperties::Option(QStringView name)
-{
-    for (auto [n, o] : {std::pair{u"optGauge", &optGauge},
-                        {u"optAbsolute", &optAbsolute},
-                        {u"optDegF", &optDegF},
-                        {u"optDegC", &optDegC},
-                        {u"optSatVapour", &optSatVapour},
-                        {u"optSatLiquid", &optSatLiquid}}) {
+    const std::pair<const char*, Control*> controls[] = {
+        {"txtPressure", &txtPressure},
+        {"txtTemperature", &txtTemperature},
+        {"cboPressureUnit", &cboPressureUnit},
+        {"cboDensityUnit", &cboDensityUnit},
+        {"optGauge", &optGauge},
+        {"optAbsolute", &optAbsolute},
+        {"optDegF", &optDegF},
+        {"optDegC", &optDegC},
+        {"optSatVapour", &optSatVapour},
+        {"optSatLiquid", &optSatLiquid},
+        {"lblPhase", &lblPhase},
+        {"lblSatTemp", &lblSatTemp},
+        {"lblDensity", &lblDensity},
+        {"lblVolume", &lblVolume},
+        {"lblViscosity", &lblViscosity},
+        {"lblKappa", &lblKappa},
+        {"lblCpCv", &lblCpCv},
+        {"lblEnthalpy", &lblEnthalpy},
+        {"lblMessage", &lblMessage},
+        {"cmdUseInCalculator", &cmdUseInCalculator},
+    };
+    for (const auto& [n, c] : controls) {
         if (name == n)
-            return o;
+            return c;
     }
     return nullptr;
-}
-
-Label* frmSteamProperties::FindLabel(QStringView name)
-{
-    for (auto [n, l] : {std::pair{u"lblPhase", &lblPhase},
-                        {u"lblSatTemp", &lblSatTemp},
-                        {u"lblDensity", &lblDensity},
-                        {u"lblVolume", &lblVolume},
-                        {u"lblViscosity", &lblViscosity},
-                        {u"lblKappa", &lblKappa},
-                        {u"lblCpCv", &lblCpCv},
-                        {u"lblEnthalpy", &lblEnthalpy},
-                        {u"lblMessage", &lblMessage}}) {
-        if (name == n)
-            return l;
-    }
-    return nullptr;
-}
-
-Button* frmSteamProperties::FindButton(QStringView name)
-{
-    return name == u"cmdUseInCalculator" ? &cmdUseInCalculator : name == u"cmdClose" ? &cmdClose : nullptr;
 }
 
 void frmSteamProperties::Type(TextField& field, QStringView keys)
 {
     if (!field.enabled)
         return;
-    for (QChar ch : keys) {
-        const int key = ch == QChar(KeyDelete)
-                            ? KeyDelete
-                            : NumericKeyFilter(ch.unicode(), field.text, field.selStart, field.selLength);
-        if (key != KeyDropped)
-            ApplyTypedKey(key, field.text, field.selStart, field.selLength, field.maxLength);
-    }
+    WindowModel::Type(field, keys);  // the calculator's key filter
     Recompute();
 }
 
@@ -160,23 +152,15 @@ void frmSteamProperties::UserEdit(TextField& field, const QString& text, int car
 {
     if (!field.enabled)
         return;
-    field.text = text.left(field.maxLength);
-    field.selStart = caret < 0 ? int(field.text.size()) : std::clamp(caret, 0, int(field.text.size()));
-    field.selLength = 0;
+    WindowModel::UserEdit(field, text, caret);
     Recompute();
-}
-
-void frmSteamProperties::SetSelection(TextField& field, int selStart, int selLength)
-{
-    field.selStart = selStart;
-    field.selLength = selLength;
 }
 
 void frmSteamProperties::Select(ComboBox& combo, int row)
 {
     if (row < 0 || row >= combo.rows.size() || row == combo.index)
         return;
-    combo.index = row;
+    WindowModel::Select(combo, row);
     Recompute();
 }
 
@@ -233,6 +217,7 @@ void frmSteamProperties::ClearFigures(const QString& reason)
     for (Label* l : {&lblPhase, &lblSatTemp, &lblDensity, &lblVolume, &lblViscosity, &lblKappa, &lblCpCv, &lblEnthalpy})
         l->caption.clear();
     lblMessage.caption = reason;
+    lblMessage.visible = true;
     cmdUseInCalculator.enabled = false;
 }
 
@@ -241,6 +226,7 @@ void frmSteamProperties::ShowFigures()
     const State& s = state_;
     figures_ = true;
     lblMessage.caption.clear();
+    lblMessage.visible = false;  // it lies over the first figures
     lblPhase.caption = PhaseText(s);
     const properties::Value Ts = properties::SaturationTemperature(s.pressure);
     lblSatTemp.caption = Ts.ok() ? Temperatures(Ts.value) : Reason(Ts.failure);
@@ -257,7 +243,7 @@ void frmSteamProperties::ShowFigures()
     cmdUseInCalculator.enabled = true;
 }
 
-std::optional<frmSteamProperties::Entry> frmSteamProperties::Use(const CalculatorState& main) const
+std::optional<frmSteamProperties::Entry> frmSteamProperties::Use() const
 {
     if (!figures_)
         return std::nullopt;
@@ -268,7 +254,7 @@ std::optional<frmSteamProperties::Entry> frmSteamProperties::Use(const Calculato
         entry.fluid = Fluid::Steam;
         entry.saturated = state_.phase == Phase::SaturatedVapour;
         // In the calculator's density unit, with its own factor, so that it reads back lbFt3.
-        const double factor = ToDouble(ListText(main.DensityUnitList, main.cboDensityUnit));
+        const double factor = ToDouble(ListText(main_.DensityUnitList, main_.cboDensityUnit));
         entry.density = TypedFigure(factor > 0 ? lbFt3 / factor : lbFt3);
         entry.kappa = TypedFigure(state_.IsentropicExponent(), SheetFieldLength);
     } else {

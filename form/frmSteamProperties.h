@@ -6,7 +6,8 @@
 // units, the specific volume, the viscosity, κ, cp/cv and the specific enthalpy. A state
 // outside the formulation's range, or none at all, shows its reason in `message` and no
 // figures. "Use in Calculator" hands the calculator what a user would type (Entry) and changes
-// nothing else; EnterInCalculator types it into the calculator's model.
+// nothing else; EnterInCalculator types it into the calculator's model. The window reads the
+// calculator's state and never writes it itself.
 //
 // The Qt window (ui/frmSteamPropertiesView.h) is built from frmSteamPropertiesDesign(), one
 // widget per control, objectName = the control's name:
@@ -17,19 +18,22 @@
 //   lblPhase, lblSatTemp, lblDensity (with cboDensityUnit), lblVolume, lblViscosity, lblKappa,
 //   lblCpCv, lblEnthalpy   the figures, beside their captions (lbl...Caption)
 //   lblMessage          `message`: why there are no figures
-//   cmdUseInCalculator  enabled with figures; the view types Use() into the calculator
-//   cmdClose            closes the window
+//   cmdUseInCalculator  enabled with figures; hands Use() to useInCalculator
+//   cmdClose            closes the window (closeWindow)
 //
 // Files: frmSteamProperties.cpp the state and its figures, frmSteamProperties_Design.cpp its
 // design.
 
 #include "core/CalculatorState.h"
 #include "form/Design.h"
+#include "form/WindowModel.h"
 #include "properties/IF97.h"
 
 #include <QString>
 
+#include <functional>
 #include <optional>
+#include <string_view>
 
 namespace borewise {
 
@@ -45,7 +49,7 @@ constexpr int PropertyFieldLength = 9;
 // density over this.
 constexpr double WaterDensity60F = 62.366;
 
-class frmSteamProperties {
+class frmSteamProperties : public WindowModel {
 public:
     // Starts from the calculator's pressure (text, unit, gauge or absolute) and density unit.
     explicit frmSteamProperties(const CalculatorState& main);
@@ -60,23 +64,20 @@ public:
     Label lblPhase{ControlId::None}, lblSatTemp{ControlId::None}, lblDensity{ControlId::None},
         lblVolume{ControlId::None}, lblViscosity{ControlId::None}, lblKappa{ControlId::None}, lblCpCv{ControlId::None},
         lblEnthalpy{ControlId::None}, lblMessage{ControlId::None};
-    Button cmdUseInCalculator{ControlId::None}, cmdClose{ControlId::None};
+    Button cmdUseInCalculator{ControlId::None};
 
-    // The control `name` of each kind, or nullptr.
-    TextField* Field(QStringView name);
-    ComboBox* Combo(QStringView name);
-    OptionButton* Option(QStringView name);
-    Label* FindLabel(QStringView name);
-    Button* FindButton(QStringView name);
+    // --- the window as the binder sees it
+    const FormDesign& Form() const override { return frmSteamPropertiesDesign(); }
+    Control* Find(std::string_view name) override;
+    // cmdUseInCalculator, cmdClose; the focus coming into a field selects its text.
+    const HandlerTable& Handlers() override { return handlers_; }
 
-    // The user types `keys` into a field: the calculator's key filter and typing limit, then
-    // the figures again.
-    void Type(TextField& field, QStringView keys);
-    // The user's edit of a field as a whole (paste, undo): cut at the typing limit.
-    void UserEdit(TextField& field, const QString& text, int caret = -1);
-    void SetSelection(TextField& field, int selStart, int selLength);
-    void Select(ComboBox& combo, int row);
-    void Select(OptionButton& option);
+    // Typing and whole-text edits by the shared rules with the calculator's key filter, then
+    // the figures again; so after every choice.
+    void Type(TextField& field, QStringView keys) override;
+    void UserEdit(TextField& field, const QString& text, int caret = -1) override;
+    void Select(ComboBox& combo, int row) override;
+    void Select(OptionButton& option) override;
 
     // The state the figures show, while there are figures; otherwise `message` says why.
     bool HasFigures() const { return figures_; }
@@ -95,7 +96,11 @@ public:
         QString kappa;           // the sheet's txtKappa; empty for a liquid
     };
     // None while there are no figures.
-    std::optional<Entry> Use(const CalculatorState& main) const;
+    std::optional<Entry> Use() const;
+    // cmdUseInCalculator hands Use() to this (the calculator's window sets it); cmdClose calls
+    // closeWindow.
+    std::function<void(const Entry&)> useInCalculator;
+    std::function<void()> closeWindow;
 
     // Reads the fields and shows the figures again.
     void Recompute();
@@ -104,9 +109,11 @@ private:
     void ShowFigures();
     void ClearFigures(const QString& reason);
 
+    const CalculatorState& main_;
     properties::State state_;
     bool figures_ = false;
     UnitList pressureUnits_, densityUnits_;  // the calculator's, as it was opened from
+    HandlerTable handlers_;
 };
 
 // Types `entry` into the calculator's model as the user would: the flow type and steam options

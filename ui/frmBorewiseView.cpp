@@ -2,12 +2,14 @@
 
 #include "form/frmBorewise.h"
 #include "form/frmMethodSheet.h"
+#include "form/frmSteamProperties.h"
 #include "report/painter/ReportPainter.h"
 #include "ui/SideWindow.h"
 #include "ui/Twips.h"
 #include "ui/UserGuide.h"
 #include "ui/frmMethodSheetView.h"
 #include "ui/frmUserGuideView.h"
+#include "ui/frmSteamPropertiesView.h"
 
 #include <QAction>
 #include <QApplication>
@@ -38,6 +40,7 @@ frmBorewiseView::frmBorewiseView(frmBorewise& form) : form_(form)
     CreateRecentCases();
     form_.openMethodSheet = [this] { OpenMethodSheet(); };
     form_.openUserGuide = [this] { OpenUserGuide(); };
+    form_.openSteamProperties = [this] { OpenSteamProperties(); };
     AddCopyResult();
     // Fixed border: the client area as designed plus the menu bar.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
@@ -86,12 +89,14 @@ frmBorewiseView::~frmBorewiseView()
     binding_.reset();
     form_.openMethodSheet = nullptr;
     form_.openUserGuide = nullptr;
+    form_.openSteamProperties = nullptr;
 }
 
 void frmBorewiseView::OpenMethodSheet()
 {
-    if (!sheet_) {
+    if (!sheetModel_)
         sheetModel_ = std::make_unique<frmMethodSheet>(form_);
+    if (!sheet_) {
         sheet_ = std::make_unique<frmMethodSheetView>(*sheetModel_);
         sheet_->refreshed = [this] { ShowCaseTitle(); };
     }
@@ -103,6 +108,24 @@ void frmBorewiseView::OpenUserGuide()
     if (!guide_)
         guide_ = std::make_unique<frmUserGuideView>(form_.userGuidePath, form_.platform());
     OpenBeside(*guide_, *this, form_.platform());
+}
+
+void frmBorewiseView::OpenSteamProperties()
+{
+    if (!properties_) {
+        propertiesModel_ = std::make_unique<frmSteamProperties>(form_);
+        // Entered as the user would type it, the method sheet's fields too (its model made
+        // now if the sheet was never opened); the binder's refresh keeps each field's undo.
+        propertiesModel_->useInCalculator = [this](const frmSteamProperties::Entry& entry) {
+            Run([this, entry] {
+                if (!sheetModel_)
+                    sheetModel_ = std::make_unique<frmMethodSheet>(form_);
+                EnterInCalculator(form_, entry, sheetModel_.get());
+            });
+        };
+        properties_ = std::make_unique<frmSteamPropertiesView>(*propertiesModel_);
+    }
+    properties_->Open(*this, form_.platform());
 }
 
 // The Recent Cases submenu lists the model's recent files each time it opens.

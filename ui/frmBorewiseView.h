@@ -23,12 +23,14 @@ class QLabel;
 namespace borewise {
 class frmBorewise;
 class frmMethodSheet;
+class frmSteamProperties;
 }
 
 namespace borewise::ui {
 
 class frmMethodSheetView;
 class frmUserGuideView;
+class frmSteamPropertiesView;
 
 class frmBorewiseView : public QMainWindow {
     Q_OBJECT
@@ -65,6 +67,10 @@ public:
     // time; nullptr until then.
     void OpenUserGuide();
     frmUserGuideView* UserGuide() const { return guide_.get(); }
+    // Tools > Steam && Water Properties...: shows the property window beside the calculator,
+    // made the first time; nullptr until then.
+    void OpenSteamProperties();
+    frmSteamPropertiesView* SteamProperties() const { return properties_.get(); }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -88,6 +94,8 @@ private:
     std::unique_ptr<frmMethodSheet> sheetModel_;
     std::unique_ptr<frmMethodSheetView> sheet_;
     std::unique_ptr<frmUserGuideView> guide_;
+    std::unique_ptr<frmSteamProperties> propertiesModel_;
+    std::unique_ptr<frmSteamPropertiesView> properties_;
     // Last, so that it goes first: before the widgets and the method sheet it refreshes.
     std::unique_ptr<Binding> binding_;
 };

@@ -159,7 +159,7 @@ void TestFormSteamProperties::noFigures()
     QVERIFY(!window.HasFigures());
     QVERIFY(!window.cmdUseInCalculator.enabled);
     QVERIFY(window.lblDensity.caption.isEmpty() && window.lblKappa.caption.isEmpty());
-    QVERIFY(!window.Use(f.form));
+    QVERIFY(!window.Use());
 }
 
 // "Use in Calculator" against the user typing the same density: the two calculators end alike,
@@ -198,7 +198,7 @@ void TestFormSteamProperties::useInCalculatorIsTyping()
         window.Select(window.optDegC);
         TypeIn(window, window.txtTemperature, u"250");
     }
-    const auto entry = window.Use(used.form);
+    const auto entry = window.Use();
     QVERIFY(entry);
     QCOMPARE(entry->fluid, Fluid::Steam);
     QCOMPARE(entry->saturated, saturated);
@@ -234,7 +234,7 @@ void TestFormSteamProperties::useForLiquid()
     window.Select(window.optDegF);
     TypeIn(window, window.txtTemperature, u"60");
     QCOMPARE(window.lblPhase.caption, u"Compressed liquid, IF97 region 1"_s);
-    const auto entry = window.Use(f.form);
+    const auto entry = window.Use();
     QVERIFY(entry);
     QCOMPARE(entry->fluid, Fluid::Liquid);
     QCOMPARE(entry->sgf, u"1.00089"_s);  // 999.90 kg/m³ at 60 °F and 20 bar, over 62.366 lb/ft³
