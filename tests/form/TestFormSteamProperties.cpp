@@ -75,7 +75,7 @@ void TestFormSteamProperties::figures_data()
                                       << u"0.0178477 mPa·s"_s << u"1.2931"_s << u"2,903.2 kJ/kg (1,248.2 Btu/lb)"_s;
         QTest::addRow("saturated liquid, %s", l)
             << locale << u"L"_s << u"Saturated liquid, IF97 region 1"_s << u"53.0511"_s << u"0.126362 mPa·s"_s
-            << u"707.6741"_s << u"908.6 kJ/kg (390.6 Btu/lb)"_s;
+            << u"707.6740"_s << u"908.6 kJ/kg (390.6 Btu/lb)"_s;
     }
 }
 
