@@ -15,6 +15,10 @@ namespace borewise {
 struct SheetFigures {
     QString viscosity;  // mPa·s; empty: the default of the flow type
     QString kappa;      // the isentropic exponent; empty: 1.3
+    // The instruments' uncertainties in % (empty: 0); the metals' words and their temperature
+    // in its unit, F or C (empty: a gas's operating temperature).
+    QString dpUncertainty, densityUncertainty, pipeUncertainty, boreUncertainty;
+    QString plateMaterial, pipeMaterial, metalTemperature, metalTemperatureUnit;
 
     bool operator==(const SheetFigures&) const = default;
 };
@@ -29,6 +33,14 @@ struct SheetColumn {
 inline constexpr SheetColumn SheetColumns[] = {
     {&SheetFigures::viscosity, "txtViscosity", "viscosity_cp"},
     {&SheetFigures::kappa, "txtKappa", "isentropic_exponent"},
+    {&SheetFigures::dpUncertainty, "txtDpUncertainty", "dp_uncertainty_pct"},
+    {&SheetFigures::densityUncertainty, "txtDensityUncertainty", "density_uncertainty_pct"},
+    {&SheetFigures::pipeUncertainty, "txtPipeUncertainty", "pipe_uncertainty_pct"},
+    {&SheetFigures::boreUncertainty, "txtBoreUncertainty", "bore_uncertainty_pct"},
+    {&SheetFigures::plateMaterial, "cboPlateMaterial", "plate_material"},
+    {&SheetFigures::pipeMaterial, "cboPipeMaterial", "pipe_material"},
+    {&SheetFigures::metalTemperature, "txtMetalTemperature", "metal_temperature"},
+    {&SheetFigures::metalTemperatureUnit, "cboMetalTemperatureUnit", "metal_temperature_unit"},
 };
 
 }  // namespace borewise

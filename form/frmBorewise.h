@@ -167,13 +167,16 @@ public:
     // Print while printing is enabled; nothing otherwise (form/frmBorewise_Print.cpp).
     void cmdPrint_Click();
     void mnuPrint_Click();
-    // The report, followed by further pages (the method sheet) in the same job when given.
-    void PrintReport(const QList<ReportPage>& following = {});
+    // Pages that follow the report (the method sheet), made after the customer dialog, so that
+    // they carry its lines, on the report's date.
+    using FollowingPages = std::function<QList<ReportPage>(const QDate& date)>;
+    // The report, followed by further pages in the same job when given.
+    void PrintReport(const FollowingPages& following = {});
     // The same report written into a PDF file the user picks (form/frmBorewise_Print.cpp).
     void mnuSavePdf_Click();
     // The report and the pages following it written into one PDF file the user picks, after
     // the customer dialog.
-    void SaveReportPdf(const QList<ReportPage>& following);
+    void SaveReportPdf(const FollowingPages& following);
     void mnuAbout_Click();
     void mnuOpenCase_Click();
     void mnuSaveCase_Click();

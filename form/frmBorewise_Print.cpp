@@ -52,13 +52,14 @@ bool frmBorewise::AskCustomerLines()
 
 // The report and the boxes around it change nothing on the window: no field, selection,
 // message or colour, and not Msg, which mirrors the message line.
-void frmBorewise::PrintReport(const QList<ReportPage>& following)
+void frmBorewise::PrintReport(const FollowingPages& following)
 {
     if (!AskCustomerLines())
         return;
     BusyPointer busy(printing_);
     const QDate today = platform_.Today();
-    const QList<ReportPage> pages = QList<ReportPage>{BuildReportPage(*this, platform_, logoPath, today)} + following;
+    const QList<ReportPage> pages = QList<ReportPage>{BuildReportPage(*this, platform_, logoPath, today)}
+                                    + (following ? following(today) : QList<ReportPage>());
     QString error;
     if (printing_.PrintPages(pages, error) == PrintResult::Printed)
         return;
@@ -67,7 +68,7 @@ void frmBorewise::PrintReport(const QList<ReportPage>& following)
                                                 + QStringLiteral("Save the report as a PDF file instead?"),
                                             QStringLiteral("Print"), MsgIcon::Exclamation, MsgButtons::OkCancel);
     if (answer == MsgOk)
-        OfferPdf(pages, ReportPdfName(*this, today, following.isEmpty() ? ReportKind::Report : ReportKind::WithSheet));
+        OfferPdf(pages, ReportPdfName(*this, today, following ? ReportKind::WithSheet : ReportKind::Report));
 }
 
 void frmBorewise::mnuSavePdf_Click()
@@ -76,7 +77,7 @@ void frmBorewise::mnuSavePdf_Click()
         SaveReportPdf({});
 }
 
-void frmBorewise::SaveReportPdf(const QList<ReportPage>& following)
+void frmBorewise::SaveReportPdf(const FollowingPages& following)
 {
     if (!AskCustomerLines())
         return;
@@ -84,9 +85,10 @@ void frmBorewise::SaveReportPdf(const QList<ReportPage>& following)
     QList<ReportPage> pages;
     {
         BusyPointer busy(printing_);
-        pages = QList<ReportPage>{BuildReportPage(*this, platform_, logoPath, today)} + following;
+        pages = QList<ReportPage>{BuildReportPage(*this, platform_, logoPath, today)}
+                + (following ? following(today) : QList<ReportPage>());
     }
-    OfferPdf(pages, ReportPdfName(*this, today, following.isEmpty() ? ReportKind::Report : ReportKind::WithSheet));
+    OfferPdf(pages, ReportPdfName(*this, today, following ? ReportKind::WithSheet : ReportKind::Report));
 }
 
 // Until the pages are written or the user cancels the file dialog: a failed write says why and

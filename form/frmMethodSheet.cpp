@@ -1,6 +1,7 @@
 #include "form/frmMethodSheet.h"
 
 #include "core/Numbers.h"
+#include "core/Version.h"
 #include "form/frmBorewise.h"
 #include "report/MethodSheetPage.h"
 
@@ -10,6 +11,8 @@
 #include <numbers>
 
 namespace borewise {
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -138,12 +141,11 @@ QString LimitLine(const standard::Limit& limit)
     QString text = standard::LimitText(limit.id);
     if (limit.id == standard::LimitId::ReynoldsBeta)
         text += QStringLiteral(", D in mm");
-    const QString padded = text + QString(std::max<qsizetype>(1, 30 - text.size()), u' ');
     if (!limit.applies)
-        return padded + QStringLiteral("does not apply");
+        return text + QStringLiteral(": does not apply");
     const QString unit = LimitUnit(limit.id);
-    return padded + Num(limit.value) + unit + QStringLiteral(" against ") + Num(limit.bound) + unit
-           + (limit.met ? QStringLiteral(": met") : QStringLiteral(": NOT MET"));
+    return text + QStringLiteral(": ") + Num(limit.value) + unit + QStringLiteral(" against ") + Num(limit.bound) + unit
+           + (limit.met ? QStringLiteral(", met") : QStringLiteral(", NOT MET"));
 }
 
 // A percentage with its sign and 3 decimals.
@@ -177,20 +179,25 @@ QStringList StandardLines(const CalculatorState& main, const Comparison& c, cons
     lines << QStringLiteral("ISO 5167-2:2003, flange tappings, SI units")
           << QStringLiteral("Exact factors: 1 in = 25.4 mm, 1 lb = 0.45359237 kg,")
           << QStringLiteral("  1 psi = 6894.757 Pa, 1 in H2O (60 °F) = 248.84 Pa");
+    QStringList conditions;
     if (k.compressible && main.optPgauge.value)
-        lines << QStringLiteral("Gauge pressures over a standard atmosphere, 101.325 kPa");
+        conditions << QStringLiteral("gauge over 101.325 kPa");
     if (w.fluid == Fluid::Gas && w.kind == FlowUnitKind::Volume)
-        lines << QStringLiteral("Standard volumes at 14.7 psia, 60 °F, Zb = 1");
+        conditions << QStringLiteral("standard volumes at 14.7 psia, 60 °F, Zb = 1");
+    if (!conditions.isEmpty())
+        lines << QStringLiteral("Taken: ") + conditions.join(QStringLiteral("; "));
     DiameterLines(lines, QStringLiteral("D"), c.pipe20, k.pipe, options.pipeMaterial, c);
     if (known(standard::Unknown::Bore))
         DiameterLines(lines, QStringLiteral("d"), c.bore20, k.bore, options.plateMaterial, c,
                       QStringLiteral(", beta = ") + Num(k.bore / k.pipe));
     if (c.temperatureMissing)
         lines << QStringLiteral("  Diameters as measured: type the metal temperature to correct them");
+    QStringList flowAndDp;
     if (known(standard::Unknown::MassFlow))
-        lines << QStringLiteral("q_m = ") + Num(k.massFlow) + QStringLiteral(" kg/s");
+        flowAndDp << QStringLiteral("q_m = ") + Num(k.massFlow) + QStringLiteral(" kg/s");
     if (known(standard::Unknown::DeltaP))
-        lines << QStringLiteral("dp = ") + Num(k.deltaP) + QStringLiteral(" Pa");
+        flowAndDp << QStringLiteral("dp = ") + Num(k.deltaP) + QStringLiteral(" Pa");
+    lines << flowAndDp.join(QStringLiteral(", "));
     if (k.compressible)
         lines << QStringLiteral("p1 = ") + Num(k.p1) + QStringLiteral(" Pa absolute");
     lines << QStringLiteral("rho1 = ") + Num(k.density) + QStringLiteral(" kg/m³, as the calculator used it")
@@ -206,15 +213,14 @@ QStringList StandardLines(const CalculatorState& main, const Comparison& c, cons
     }
     const double b4 = std::pow(s.beta, 4);
     const double e = 1.0 / std::sqrt(1.0 - b4);
-    lines << QStringLiteral("Re_D = 4 q_m ÷ (π μ D) = ") + Num(s.reynolds);
-    if (c.defaultViscosity)
-        lines << QStringLiteral("  Re_D rests on the default viscosity");
-    lines << QStringLiteral("C = ") + Num(s.c)
+    lines << QStringLiteral("Re_D = 4 q_m ÷ (π μ D) = ") + Num(s.reynolds)
+                 + (c.defaultViscosity ? QStringLiteral(", on the default viscosity") : QString())
+          << QStringLiteral("C = ") + Num(s.c)
           << QStringLiteral("  A = (19000 beta ÷ Re_D)^0.8 = ") + Num(std::pow(19000.0 * s.beta / s.reynolds, 0.8))
           << QStringLiteral("  M2' = 2 (25.4 mm ÷ D) ÷ (1 − beta) = ") + Num(2.0 * 0.0254 / k.pipe / (1.0 - s.beta))
           << QStringLiteral("E = 1 ÷ √(1 − beta⁴) = ") + Num(e)
-          << (k.compressible ? QStringLiteral("epsilon = ") + Num(s.epsilon)
-                             : QStringLiteral("epsilon: not applicable (liquid)"))
+                 + (k.compressible ? QStringLiteral(", epsilon = ") + Num(s.epsilon)
+                                   : QStringLiteral(", epsilon: not applicable (liquid)"))
           << QStringLiteral("q_m = C E ε (π/4) d² √(2 Δp ρ1)")
           << QStringLiteral("  = ") + Num(s.c, 6) + QStringLiteral(" × ") + Num(e, 6) + QStringLiteral(" × ")
                  + Num(s.epsilon, 6) + QStringLiteral(" × ") + Num(std::numbers::pi / 4, 6) + QStringLiteral(" × (")
@@ -255,22 +261,13 @@ QStringList StandardLines(const CalculatorState& main, const Comparison& c, cons
           << QStringLiteral("Limits of use:");
     for (const standard::Limit& limit : s.limits)
         lines << QStringLiteral("  ") + LimitLine(limit);
-    lines << QStringLiteral("Uncertainty of C at 95 %: ")
+    lines << QStringLiteral("Uncertainty at 95 % of C: ")
                  + (s.cUncertainty ? Num(*s.cUncertainty, 4) + QStringLiteral(" %")
                                    : QStringLiteral("not given outside 0.1 <= beta <= 0.75"))
-          << (k.compressible ? QStringLiteral("Uncertainty of epsilon at 95 %: ") + Num(s.epsilonUncertainty, 4)
-                                   + QStringLiteral(" %")
-                             : QStringLiteral("Uncertainty of epsilon: not applicable (liquid)"));
+                 + QStringLiteral(", of epsilon: ")
+                 + (k.compressible ? Num(s.epsilonUncertainty, 4) + QStringLiteral(" %")
+                                   : QStringLiteral("not applicable (liquid)"));
     return lines;
-}
-
-// The number a field holds, when it is one above 0.
-std::optional<double> PositiveValue(const QString& text)
-{
-    double value;
-    if (ReadDouble(text, value) && value > 0)
-        return value;
-    return std::nullopt;
 }
 
 }  // namespace
@@ -295,16 +292,39 @@ void frmMethodSheet::Start()
         {"cmdSavePdf", Event::Click, [this] { cmdSavePdf_Click(); }},
         {"txtViscosity", Event::GotFocus, [this] { SelectAll(txtViscosity); }},
         {"txtKappa", Event::GotFocus, [this] { SelectAll(txtKappa); }},
+        {"txtDpUncertainty", Event::GotFocus, [this] { SelectAll(txtDpUncertainty); }},
+        {"txtDensityUncertainty", Event::GotFocus, [this] { SelectAll(txtDensityUncertainty); }},
+        {"txtPipeUncertainty", Event::GotFocus, [this] { SelectAll(txtPipeUncertainty); }},
+        {"txtBoreUncertainty", Event::GotFocus, [this] { SelectAll(txtBoreUncertainty); }},
+        {"txtMetalTemperature", Event::GotFocus, [this] { SelectAll(txtMetalTemperature); }},
     };
+    cboPlateMaterial.rows = cboPipeMaterial.rows = MaterialRows;
+    cboPlateMaterial.index = cboPipeMaterial.index = 0;
+    cboMetalTemperatureUnit.rows = QStringList{u"°F"_s, u"°C"_s};
+    cboMetalTemperatureUnit.index = 0;
     Refresh();
 }
 
 Control* frmMethodSheet::Find(std::string_view name)
 {
     const std::pair<const char*, Control*> controls[] = {
-        {"txtViscosity", &txtViscosity}, {"txtKappa", &txtKappa},   {"txtMethod", &txtMethod},
-        {"txtStandard", &txtStandard},   {"lblMethod", &lblMethod}, {"lblStandard", &lblStandard},
-        {"lblSheetMsg", &lblSheetMsg},   {"cmdPrint", &cmdPrint},   {"cmdSavePdf", &cmdSavePdf},
+        {"txtDpUncertainty", &txtDpUncertainty},
+        {"txtDensityUncertainty", &txtDensityUncertainty},
+        {"txtPipeUncertainty", &txtPipeUncertainty},
+        {"txtBoreUncertainty", &txtBoreUncertainty},
+        {"txtMetalTemperature", &txtMetalTemperature},
+        {"cboPlateMaterial", &cboPlateMaterial},
+        {"cboPipeMaterial", &cboPipeMaterial},
+        {"cboMetalTemperatureUnit", &cboMetalTemperatureUnit},
+        {"txtViscosity", &txtViscosity},
+        {"txtKappa", &txtKappa},
+        {"txtMethod", &txtMethod},
+        {"txtStandard", &txtStandard},
+        {"lblMethod", &lblMethod},
+        {"lblStandard", &lblStandard},
+        {"lblSheetMsg", &lblSheetMsg},
+        {"cmdPrint", &cmdPrint},
+        {"cmdSavePdf", &cmdSavePdf},
     };
     for (const auto& [n, c] : controls) {
         if (name == n)
@@ -315,10 +335,32 @@ Control* frmMethodSheet::Find(std::string_view name)
 
 TextField* frmMethodSheet::FieldNamed(const char* name)
 {
-    const QLatin1StringView n(name);
-    return n == QLatin1StringView("txtViscosity") ? &txtViscosity
-           : n == QLatin1StringView("txtKappa")   ? &txtKappa
-                                                  : nullptr;
+    Control* c = Find(name);
+    return c && std::string_view(name).starts_with("txt") ? static_cast<TextField*>(c) : nullptr;
+}
+
+ComboBox* frmMethodSheet::ComboNamed(const char* name)
+{
+    Control* c = Find(name);
+    return c && std::string_view(name).starts_with("cbo") ? static_cast<ComboBox*>(c) : nullptr;
+}
+
+// A drop-down's choice as the case file keeps it: a material's word, F or C.
+QString frmMethodSheet::ChoiceText(const ComboBox& combo) const
+{
+    if (&combo == &cboMetalTemperatureUnit)
+        return combo.index == 1 ? u"C"_s : u"F"_s;
+    return QString::fromLatin1(standard::MaterialName(
+        combo.index > 0 && combo.index < standard::MaterialCount ? standard::Material(combo.index)
+                                                                  : standard::Material::None));
+}
+
+void frmMethodSheet::SetChoice(ComboBox& combo, const QString& text)
+{
+    if (&combo == &cboMetalTemperatureUnit)
+        combo.index = text.trimmed().compare(u"C"_s, Qt::CaseInsensitive) == 0 ? 1 : 0;
+    else
+        combo.index = int(standard::MaterialNamed(text).value_or(standard::Material::None));
 }
 
 void frmMethodSheet::KeepFigures()
@@ -327,6 +369,8 @@ void frmMethodSheet::KeepFigures()
     for (const SheetColumn& c : SheetColumns) {
         if (const TextField* field = FieldNamed(c.field))
             typed.*c.figure = field->text;
+        else if (const ComboBox* combo = ComboNamed(c.field))
+            typed.*c.figure = ChoiceText(*combo);
     }
     if (typed != shown_) {
         *figures_ = typed;
@@ -336,21 +380,66 @@ void frmMethodSheet::KeepFigures()
                 field->text = (*figures_).*c.figure;
                 field->selStart = int(field->text.size());
                 field->selLength = 0;
+            } else if (ComboBox* combo = ComboNamed(c.field)) {
+                SetChoice(*combo, (*figures_).*c.figure);
             }
         }
     }
     shown_ = *figures_;
 }
 
-ComparisonOptions frmMethodSheet::Options() const
+ComparisonOptions frmMethodSheet::Options(QString* error)
 {
-    return {PositiveValue(txtViscosity.text), PositiveValue(txtKappa.text)};
+    ComparisonOptions o;
+    QString first;
+    // A blank field gives its default; anything else must read as a figure within `ok`.
+    const auto read = [&](TextField& field, const QString& name, const char* why, auto ok) -> std::optional<double> {
+        field.back = Colour::Window;
+        const QString text = field.text.trimmed();
+        if (text.isEmpty())
+            return std::nullopt;
+        double value;
+        if (ReadDouble(text, value) && std::isfinite(value) && ok(value))
+            return value;
+        field.back = Colour::Yellow;
+        if (first.isEmpty())
+            first = name + QStringLiteral(": '") + field.text + QStringLiteral("' ") + QString::fromUtf8(why)
+                    + QStringLiteral("; leave it blank for the default.");
+        return std::nullopt;
+    };
+    const auto positive = [](double v) { return v > 0; };
+    const auto notNegative = [](double v) { return v >= 0; };
+    o.viscosity = read(txtViscosity, lblViscosity, "is not a number above 0", positive);
+    o.kappa = read(txtKappa, lblKappa, "is not a number above 0", positive);
+    o.uncertainties.deltaP =
+        read(txtDpUncertainty, u"Uncertainty of dp"_s, "is not a number of 0 or more", notNegative).value_or(0);
+    o.uncertainties.density =
+        read(txtDensityUncertainty, u"Uncertainty of rho1"_s, "is not a number of 0 or more", notNegative).value_or(0);
+    o.uncertainties.pipe =
+        read(txtPipeUncertainty, u"Uncertainty of D"_s, "is not a number of 0 or more", notNegative).value_or(0);
+    o.uncertainties.bore =
+        read(txtBoreUncertainty, u"Uncertainty of d"_s, "is not a number of 0 or more", notNegative).value_or(0);
+    const bool celsius = cboMetalTemperatureUnit.index == 1;
+    const double absoluteZero = celsius ? -273.15 : -459.67;
+    if (const std::optional<double> t = read(txtMetalTemperature, u"Metal temperature"_s, "is not a temperature",
+                                             [&](double v) { return v > absoluteZero; }))
+        o.metalTemperature = celsius ? *t : standard::CelsiusOfFahrenheit(*t);
+    const auto material = [](const ComboBox& combo) {
+        return combo.index > 0 && combo.index < standard::MaterialCount ? standard::Material(combo.index)
+                                                                        : standard::Material::None;
+    };
+    o.plateMaterial = material(cboPlateMaterial);
+    o.pipeMaterial = material(cboPipeMaterial);
+    if (error)
+        *error = first;
+    return o;
 }
 
 void frmMethodSheet::Refresh()
 {
     KeepFigures();
-    comparison_ = CompareWithStandard(main_, Options());
+    options_ = Options(&fieldError_);
+    comparison_ = CompareWithStandard(main_, options_);
     method.clear();
     standard.clear();
     const bool result = comparison_.available;
@@ -364,7 +453,18 @@ void frmMethodSheet::Refresh()
     }
     message.clear();
     method = MethodLines(main_, main_.workings);
-    standard = StandardLines(main_, comparison_, Options());
+    if (!fieldError_.isEmpty()) {
+        standard = QStringList{QStringLiteral("ISO 5167-2:2003, flange tappings, SI units"),
+                               QStringLiteral("No solution: ") + fieldError_};
+        return;
+    }
+    standard = StandardLines(main_, comparison_, options_);
+}
+
+void frmMethodSheet::Select(ComboBox& combo, int row)
+{
+    WindowModel::Select(combo, row);
+    Refresh();
 }
 
 void frmMethodSheet::SetText(TextField& field, const QString& text)
@@ -388,11 +488,19 @@ QString frmMethodSheet::CopyText() const
            + StandardHeading + u'\n' + standard.join(u'\n') + u'\n';
 }
 
-ReportPage frmMethodSheet::Page() const
+ReportPage frmMethodSheet::Page(const QDate& date) const
 {
+    // Who and what the sheet is for, as page 1 has it, and the program that made it.
+    QStringList id{QStringLiteral("     Tag: ") + main_.CustTag, QStringLiteral("Customer: ") + main_.Cust1};
+    if (!main_.Cust2.trimmed().isEmpty())
+        id << QString(10, u' ') + main_.Cust2;
+    id << QStringLiteral("    Date: ")
+              + (date.isValid() ? QLocale().toString(date, QStringLiteral("dd MMM yyyy")) : QString())
+       << QStringLiteral(" Program: Tarvell Borewise, version " BOREWISE_VERSION);
+    const ReportSection foot{QString(), {QStringLiteral("Page 2 of 2")}};
     if (!comparison_.available)
-        return BuildMethodSheetPage(Caption, {{QString(), {message}}});
-    return BuildMethodSheetPage(Caption, {{MethodHeading, method}, {StandardHeading, standard}});
+        return BuildMethodSheetPage(Caption, {{QString(), id}, {QString(), {message}}, foot});
+    return BuildMethodSheetPage(Caption, {{QString(), id}, {MethodHeading, method}, {StandardHeading, standard}, foot});
 }
 
 }  // namespace borewise

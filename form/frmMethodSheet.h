@@ -10,6 +10,12 @@
 //   frmMethodSheet    the window, non-modal, beside the main window (form/SideWindowPlace.h); title Caption
 //   lblViscosity, txtViscosity, lblViscosityUnit   "Viscosity", its field, "mPa·s"
 //   lblKappa, txtKappa                              "Isentropic exponent", its field
+//   lblUncertainties, lblDpUncertainty, txtDpUncertainty, lblDensityUncertainty,
+//   txtDensityUncertainty, lblPipeUncertainty, txtPipeUncertainty, lblBoreUncertainty,
+//   txtBoreUncertainty     the instruments' uncertainties in % at 95 % (blank: 0)
+//   lblPlateMaterial, cboPlateMaterial, lblPipeMaterial, cboPipeMaterial   the metals
+//   lblMetalTemperature, txtMetalTemperature, cboMetalTemperatureUnit      their temperature
+//                    (blank: a gas's operating temperature; none for steam and liquids)
 //   lblMethod, txtMethod, lblStandard, txtStandard  the two panes under their headings,
 //                    read-only text: `method` and `standard`; hidden while `message` is not empty
 //   lblSheetMsg      `message`: the main window's message when it has no result
@@ -30,6 +36,7 @@
 #include "form/SheetFigures.h"
 #include "report/ReportPage.h"
 
+#include <QDate>
 #include <QPoint>
 #include <QRect>
 #include <QSize>
@@ -64,6 +71,18 @@ public:
     const QString lblViscosity = QStringLiteral("Viscosity");
     const QString lblViscosityUnit = QStringLiteral("mPa·s");
     const QString lblKappa = QStringLiteral("Isentropic exponent");
+    // The instruments' relative uncertainties in % at 95 % (blank: 0), the metals of plate and
+    // pipe (rows: MaterialRows, in the order of standard::Material) and their temperature in the
+    // unit of cboMetalTemperatureUnit (rows "°F", "°C").
+    TextField txtDpUncertainty{ControlId::None}, txtDensityUncertainty{ControlId::None},
+        txtPipeUncertainty{ControlId::None}, txtBoreUncertainty{ControlId::None}, txtMetalTemperature{ControlId::None};
+    ComboBox cboPlateMaterial{ControlId::None}, cboPipeMaterial{ControlId::None},
+        cboMetalTemperatureUnit{ControlId::None};
+    static inline const QStringList MaterialRows{QStringLiteral("None"), QStringLiteral("Carbon steel"),
+                                                 QStringLiteral("304 stainless"), QStringLiteral("316 stainless"),
+                                                 QStringLiteral("Monel 400")};
+    // A field whose text is not a figure the sheet can use is marked on yellow, and the
+    // standard's pane says why in place of a solution.
 
     // The controls that change: the panes and their headings, shown only with a result; the
     // message in their place; the print buttons.
@@ -96,6 +115,8 @@ public:
     // The user's edit of a field as a whole (paste, drop, undo) by the shared rule (EditWhole);
     // then the panes are rebuilt.
     void UserEdit(TextField& field, const QString& text, int caret) override;
+    // A choice of material or unit; rebuilds the panes.
+    void Select(ComboBox& combo, int row) override;
 
     // Print and Save as PDF... are usable while the main window can print its report.
     bool PrintEnabled() const;
@@ -107,16 +128,24 @@ public:
     // The sheet as plain text, for the clipboard: the message, or both panes one after the
     // other under their headings.
     QString CopyText() const;
-    // The sheet as the second report page, in the report's fixed-pitch layout.
-    ReportPage Page() const;
+    // The sheet as the second report page, in the report's fixed-pitch layout: under its title
+    // the tag, the customer lines, the date, the program and its version; "Page 2 of 2" at the
+    // foot.
+    ReportPage Page(const QDate& date = {}) const;
 
     const Comparison& comparison() const { return comparison_; }
 
+    // The sheet's options as its fields give them; `error` says what is wrong with the first
+    // field that gives none (and that field is marked), "" when all are usable.
+    ComparisonOptions Options(QString* error = nullptr);
+
 private:
-    ComparisonOptions Options() const;
     void Start();
     // The field of a control name of SheetColumns, or nullptr.
     TextField* FieldNamed(const char* name);
+    ComboBox* ComboNamed(const char* name);
+    QString ChoiceText(const ComboBox& combo) const;
+    void SetChoice(ComboBox& combo, const QString& text);
     void KeepFigures();
 
     const CalculatorState& main_;
@@ -126,6 +155,8 @@ private:
     SheetFigures shown_;                    // the figures the fields showed at the last Refresh
     Comparison comparison_;
     HandlerTable handlers_;
+    ComparisonOptions options_;
+    QString fieldError_;
 };
 
 }  // namespace borewise

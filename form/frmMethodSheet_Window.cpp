@@ -24,13 +24,13 @@ bool frmMethodSheet::PrintEnabled() const { return printer_ && comparison_.avail
 void frmMethodSheet::cmdPrint_Click()
 {
     if (PrintEnabled())
-        printer_->PrintReport({Page()});
+        printer_->PrintReport([this](const QDate& date) { return QList<ReportPage>{Page(date)}; });
 }
 
 void frmMethodSheet::cmdSavePdf_Click()
 {
     if (PrintEnabled())
-        printer_->SaveReportPdf({Page()});
+        printer_->SaveReportPdf([this](const QDate& date) { return QList<ReportPage>{Page(date)}; });
 }
 
 }  // namespace borewise

@@ -125,7 +125,9 @@ void TestFormMethodSheet::noResultShowsTheMainMessageOnly()
     QVERIFY(sheet.method.isEmpty());
     QVERIFY(sheet.standard.isEmpty());
     QCOMPARE(sheet.CopyText(), f.form.lblMsg.caption + u'\n');
-    QCOMPARE(sheet.Page().Texts(), (QStringList{frmMethodSheet::Caption, QString(), f.form.lblMsg.caption}));
+    const QStringList page = sheet.Page(QDate(2027, 1, 3)).Texts();
+    QCOMPARE(page.first(), frmMethodSheet::Caption);
+    QCOMPARE(page.mid(page.size() - 4), (QStringList{QString(), f.form.lblMsg.caption, QString(), u"Page 2 of 2"_s}));
 }
 
 void TestFormMethodSheet::viscosityAndKappa()
@@ -157,10 +159,33 @@ void TestFormMethodSheet::viscosityAndKappa()
     QVERIFY(sheet.comparison().solution.figures.massFlow != defaultFlow);
     sheet.SetText(sheet.txtKappa, u"1.4"_s);
     QVERIFY(sheet.standard.contains(u"kappa = 1.4"_s));
-    // Text that is no viscosity above 0 leaves the default in use, and says so.
-    sheet.SetText(sheet.txtViscosity, u"-"_s);
-    QVERIFY(sheet.comparison().defaultViscosity);
+    // Text that is no viscosity above 0 is marked and said so, in place of a solution: the
+    // default is not taken behind the user's back.
+    for (const QString& bad : {u"-"_s, u"0"_s, u"-0.5"_s}) {
+        sheet.SetText(sheet.txtViscosity, bad);
+        QCOMPARE(sheet.txtViscosity.back, Colour::Yellow);
+        QCOMPARE(sheet.standard.last(), u"No solution: Viscosity: '"_s + bad
+                                            + u"' is not a number above 0; leave it blank for the default."_s);
+        QVERIFY(!HasLineStarting(sheet.standard, u"C = "_s));
+    }
+    sheet.SetText(sheet.txtViscosity, QString());
+    QCOMPARE(sheet.txtViscosity.back, Colour::Window);
     QVERIFY(HasLineStarting(sheet.standard, u"viscosity = 0.011 mPa·s (default for air - gas)"_s));
+    QVERIFY(std::any_of(sheet.standard.begin(), sheet.standard.end(), [](const QString& l) {
+        return l.startsWith(u"Re_D = "_s) && l.endsWith(u", on the default viscosity"_s);
+    }));
+    // The same for the other fields: an uncertainty below 0, a temperature below absolute zero.
+    sheet.SetText(sheet.txtDpUncertainty, u"-1"_s);
+    QCOMPARE(sheet.txtDpUncertainty.back, Colour::Yellow);
+    QVERIFY(sheet.standard.last().startsWith(u"No solution: Uncertainty of dp: '-1'"_s));
+    sheet.SetText(sheet.txtDpUncertainty, u"0.5"_s);
+    sheet.SetText(sheet.txtMetalTemperature, u"-500"_s);
+    QCOMPARE(sheet.txtMetalTemperature.back, Colour::Yellow);
+    sheet.SetText(sheet.txtMetalTemperature, QString());
+    // Δp's 0.5 % enters the flow's uncertainty by half.
+    const standard::Solution& s = sheet.comparison().solution;
+    QCOMPARE(sheet.comparison().flowUncertaintyPct.value_or(0),
+             std::sqrt(std::pow(s.cUncertainty.value_or(0), 2) + std::pow(s.epsilonUncertainty, 2) + 0.25 * 0.5 * 0.5));
 }
 
 void TestFormMethodSheet::copyTextAndPage()
@@ -180,8 +205,11 @@ void TestFormMethodSheet::copyTextAndPage()
 
     const QStringList page = sheet.Page().Texts();
     QCOMPARE(page.first(), frmMethodSheet::Caption);
-    QCOMPARE(page.mid(3, sheet.method.size()), sheet.method);
-    QCOMPARE(page.mid(3 + sheet.method.size() + 2), sheet.standard);
+    const qsizetype method = page.indexOf(frmMethodSheet::MethodHeading) + 1;
+    QVERIFY(method > 0);
+    QCOMPARE(page.mid(method, sheet.method.size()), sheet.method);
+    QCOMPARE(page.mid(method + sheet.method.size() + 2, sheet.standard.size()), sheet.standard);
+    QCOMPARE(page.last(), u"Page 2 of 2"_s);
     for (const QString& line : page)
         QVERIFY2(line.size() <= ReportSheetColumns, qPrintable(line));
 }

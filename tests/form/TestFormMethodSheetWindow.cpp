@@ -150,7 +150,15 @@ void TestFormMethodSheetWindow::printsTwoPages()
     QCOMPARE(c.platform.printed[0].size(), 1);
     QCOMPARE(c.platform.printed[1].size(), 2);
     QCOMPARE(Texts(c.platform.printed[1][0]), Texts(c.platform.printed[0][0]));
-    QCOMPARE(Texts(c.platform.printed[1][1]), Texts(sheet.Page()));
+    QCOMPARE(Texts(c.platform.printed[1][1]), Texts(sheet.Page(c.platform.today)));
+    // Page 2 says who and what it is for, as the customer dialog left the lines, and when.
+    const QStringList second = Texts(c.platform.printed[1][1]);
+    QVERIFY(second.contains(u"     Tag: "_s + c.form.CustTag));
+    QVERIFY(second.contains(u"Customer: "_s + c.form.Cust1));
+    QVERIFY(second.contains(u"    Date: "_s + QLocale().toString(QDate(2002, 3, 5), u"dd MMM yyyy"_s)));
+    QVERIFY(std::any_of(second.begin(), second.end(),
+                        [](const QString& l) { return l.startsWith(u" Program: Tarvell Borewise, version "_s); }));
+    QCOMPARE(second.last(), u"Page 2 of 2"_s);
 
     c.platform.pdfPath = u"/tmp/sheet.pdf"_s;
     c.form.mnuSavePdf_Click();

@@ -63,7 +63,7 @@ private slots:
 
 void TestViewMethodSheet::followsTheWindow()
 {
-    ShownWindow w;
+    ShownWindow w(true, QSize(1366, 768));
     MakeLiquidFlowRate(w, u"0.5");  // water through a 0.5 beta plate
     QVERIFY2(!w.form.txtFlow.text.isEmpty(), qPrintable(w.form.lblMsg.caption));
     ui::frmMethodSheetView* sheet = OpenSheet(w);
@@ -73,8 +73,8 @@ void TestViewMethodSheet::followsTheWindow()
     QVERIFY(sheet->isVisible());
     QVERIFY(!sheet->isModal());
     QVERIFY(!QApplication::activeModalWidget());
-    // Beside the window on the platform's screen (1024 pixels wide: too narrow for both side by
-    // side), over none of the window's results and buttons.
+    // Beside the window on a 1366 × 768 screen, the whole sheet in view (its panes as high as
+    // the standard's lines need), over none of the window's results and buttons.
     QVERIFY(w.platform.AvailableArea().contains(sheet->frameGeometry()));
     for (const ControlId id :
          {ControlId::fraFlowrate, ControlId::fraDeltaP, ControlId::fraBeta, ControlId::fraOriBoreDiameter,
@@ -149,12 +149,15 @@ void TestViewMethodSheet::keyboard()
     QVERIFY(QTest::qWaitForWindowActive(sheet));
     In(sheet, "txtViscosity")->setFocus();
     QStringList order{QApplication::focusWidget()->objectName()};
-    for (int i = 0; i < 7; ++i) {
+    for (int i = 0; i < 15; ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         order << QApplication::focusWidget()->objectName();
     }
-    QCOMPARE(order, (QStringList{u"txtViscosity"_s, u"txtKappa"_s, u"txtMethod"_s, u"txtStandard"_s, u"cmdCopy"_s,
-                                 u"cmdPrint"_s, u"cmdSavePdf"_s, u"txtViscosity"_s}));
+    QCOMPARE(order,
+             (QStringList{u"txtViscosity"_s, u"txtKappa"_s, u"txtDpUncertainty"_s, u"txtDensityUncertainty"_s,
+                          u"txtPipeUncertainty"_s, u"txtBoreUncertainty"_s, u"cboPlateMaterial"_s, u"cboPipeMaterial"_s,
+                          u"txtMetalTemperature"_s, u"cboMetalTemperatureUnit"_s, u"txtMethod"_s, u"txtStandard"_s,
+                          u"cmdCopy"_s, u"cmdPrint"_s, u"cmdSavePdf"_s, u"txtViscosity"_s}));
     // What a screen reader says for each.
     for (const QString& name : order) {
         QAccessibleInterface* read = QAccessible::queryAccessibleInterface(In(sheet, qPrintable(name)));
