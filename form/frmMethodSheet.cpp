@@ -345,14 +345,15 @@ ComboBox* frmMethodSheet::ComboNamed(const char* name)
     return c && std::string_view(name).starts_with("cbo") ? static_cast<ComboBox*>(c) : nullptr;
 }
 
-// A drop-down's choice as the case file keeps it: a material's word, F or C.
+// A drop-down's choice as the case file keeps it: a material's word, F or C; "" for the
+// defaults (no material; °F without a temperature).
 QString frmMethodSheet::ChoiceText(const ComboBox& combo) const
 {
     if (&combo == &cboMetalTemperatureUnit)
-        return combo.index == 1 ? u"C"_s : u"F"_s;
-    return QString::fromLatin1(standard::MaterialName(
-        combo.index > 0 && combo.index < standard::MaterialCount ? standard::Material(combo.index)
-                                                                  : standard::Material::None));
+        return combo.index == 1 ? u"C"_s : txtMetalTemperature.text.trimmed().isEmpty() ? QString() : u"F"_s;
+    if (combo.index > 0 && combo.index < standard::MaterialCount)
+        return QString::fromLatin1(standard::MaterialName(standard::Material(combo.index)));
+    return {};
 }
 
 void frmMethodSheet::SetChoice(ComboBox& combo, const QString& text)

@@ -50,6 +50,7 @@ private slots:
     void resultsInTheWindowsUnit();
     void standardWithoutSolution();
     void typedFiguresReachTheStandard();
+    void metalsOfTheCase();
 };
 
 void TestFormMethodSheet::followsTheMainWindow_data()
@@ -291,6 +292,45 @@ void TestFormMethodSheet::standardWithoutSolution()
     QCOMPARE(sheet.standard.last(),
              u"No solution: No differential pressure below the upstream pressure carries this flow."_s);
     QVERIFY(!HasLineStarting(sheet.standard, u"dp = "_s));
+}
+
+// The metals and their temperature belong to the case (as a case file opens them): the sheet
+// shows them, takes d and D at that temperature, and gives back what the user chooses.
+void TestFormMethodSheet::metalsOfTheCase()
+{
+    ScopedLocale guard(enUS);
+    FreshForm f;
+    frmBorewise& form = f.form;
+    MakeLiquid(form);
+    form.Select(form.optCalcFR);
+    TypeInto(form, ControlId::txtDeltaP, u"100");
+    TypeInto(form, ControlId::txtBeta, u"0.5");
+    form.sheetFigures.plateMaterial = u"304 stainless"_s;
+    form.sheetFigures.metalTemperature = u"250"_s;
+    form.sheetFigures.metalTemperatureUnit = u"C"_s;
+    frmMethodSheet sheet(form);
+    QCOMPARE(sheet.cboPlateMaterial.Text(), u"304 stainless"_s);
+    QCOMPARE(sheet.cboPipeMaterial.index, 0);
+    QCOMPARE(sheet.cboMetalTemperatureUnit.Text(), u"°C"_s);
+    const Comparison& c = sheet.comparison();
+    QCOMPARE(c.metalTemperature.value_or(0), 250.0);
+    QVERIFY(std::fabs(c.input.bore / (c.bore20 * (1 + 16.65e-6 * 230)) - 1) < 1e-15);
+    QCOMPARE(c.input.pipe, c.pipe20);
+    // Stainless at 250 °C in a cold pipe: d and β +0.383 %, d² +0.77 % and E +0.05 % (β 0.5):
+    // about 0.83 % more flow than the cold bore gives.
+    const double cold = Solve(standard::Case{c.input.compressible, c.pipe20, c.bore20, c.input.deltaP, 0,
+                                             c.input.density, c.input.viscosity, 1.3, 0},
+                              standard::Unknown::MassFlow)
+                            .figures.massFlow;
+    QVERIFY(std::fabs(c.solution.figures.massFlow / cold - 1 - 0.0083) < 0.0002);
+    QVERIFY(HasLineStarting(sheet.standard, u"  d = "_s));
+    // A liquid has no operating temperature: without one typed, the diameters stay as measured.
+    sheet.SetText(sheet.txtMetalTemperature, QString());
+    QVERIFY(!sheet.comparison().metalTemperature);
+    QVERIFY(sheet.comparison().temperatureMissing);
+    QCOMPARE(form.sheetFigures.metalTemperature, QString());
+    sheet.Select(sheet.cboPipeMaterial, 1);
+    QCOMPARE(form.sheetFigures.pipeMaterial, u"carbon steel"_s);
 }
 
 QTEST_GUILESS_MAIN(TestFormMethodSheet)
