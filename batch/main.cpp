@@ -52,17 +52,18 @@ without regard to case; a unit text may also leave out blanks at its ends.
 Output columns: tag, result, beta, bore, message, message_colour, plate_deflection_warning,
 compressibility_warning, notice, error.
 
---method-sheet appends 20 columns: how the result came about, and what ISO 5167-2:2003 (flange
-tappings) gives for the same case. Numbers are plain (decimal point, no grouping, no exponent)
-with at least 10 significant digits; a row without a result leaves all 20 empty.
+--method-sheet appends 25 columns: how the result came about, and what ISO 5167-2:2003 (flange
+tappings) gives for the same case, from the figures as typed converted with exact factors.
+Numbers are plain (decimal point, no grouping, no exponent) with at least 10 significant digits;
+a row without a result leaves all 25 empty.
   spec_flow_coefficient  K = 0.6 / sqrt(1 - beta^4), at the beta of the result
   spec_expansion_factor  Y of the calculation at its result (1 for a liquid)
   spec_density_lb_ft3    the operating density used, or implied by the gravity (liquid) or Z (gas)
   spec_iterations        steps of the differential pressure or beta iteration; 0 for a closed form
-  iso_pipe_mm            D
-  iso_bore_mm            d (the standard's in beta mode)
-  iso_dp_pa              differential pressure (the standard's in dp mode)
-  iso_p1_pa              upstream pressure, absolute: a gauge pressure plus 14.7 psi (steam, gas)
+  iso_pipe_mm            D as typed (a schedule's inches x 25.4), at 20 C
+  iso_bore_mm            d as typed, at 20 C (the standard's in beta mode)
+  iso_dp_pa              differential pressure as typed (the standard's in dp mode)
+  iso_p1_pa              upstream pressure, absolute: a gauge pressure plus 101.325 kPa (steam, gas)
   iso_density_kg_m3      the density the calculation used
   iso_viscosity_mpa_s    viscosity_cp, else liquid 1, steam 0.015, gas 0.011
   iso_kappa              isentropic_exponent, else 1.3 (steam, gas)
@@ -72,16 +73,31 @@ with at least 10 significant digits; a row without a result leaves all 20 empty.
   iso_mass_flow_kg_s     q_m (the standard's in flow mode)
   iso_result             the standard's result in the row's own unit: flow, dp or beta
   iso_difference_pct     (calculated - standard) / standard * 100, from the unrounded result
-  iso_c_uncertainty_pct  relative uncertainty of C, as the standard gives it (empty outside
-                         0.1 <= beta <= 0.75)
+  iso_c_uncertainty_pct  relative uncertainty of C at 95 %, as the standard gives it (empty
+                         outside 0.1 <= beta <= 0.75)
   iso_epsilon_uncertainty_pct  relative uncertainty of epsilon, 3.5 dp / (kappa p1)
   iso_limits             the limits of use not met, separated by "; " (empty: all met), or
-                         "no solution: " and why
+                         "no solution: " and why (also where C at the root is not between 0 and
+                         1, or Re_D is beyond any number)
+  iso_flow_difference_pct  (q_calculator - q_ISO) / q_ISO * 100: the calculator's flow (typed,
+                         or found in flow mode) against the standard's through the bore and dp
+                         the calculator used or found
+  iso_flow_uncertainty_pct  combined uncertainty of q_ISO at 95 % (ISO 5167-1 clause 8), from
+                         those of C and epsilon and the instruments' below (empty where C has none)
+  iso_pressure_loss_pa   permanent pressure loss, ISO 5167-2 5.4
+  iso_pipe_mm_at_temperature, iso_bore_mm_at_temperature  D and d at the metal temperature,
+                         as the standard's figures use them: d20 (1 + lambda (t - 20 C))
 Each row satisfies q_m = C / sqrt(1 - beta^4) * epsilon * pi/4 * d^2 * sqrt(2 dp rho) on its own
-figures. Conversions: 1 in = 25.4 mm, 1 inch of water = 248.84 Pa, 1 psi = 6894.757 Pa,
-1 lb/ft3 = 16.018463 kg/m3; flows through the unit lists' Kilograms and cubic meter rows and,
-for volumes, the density of a base volume. Optional input columns: viscosity_cp (mPa s) and
-isentropic_exponent, numbers above 0.
+figures (d and D at the metal temperature). Exact conversions: 1 in = 25.4 mm, 1 lb =
+0.45359237 kg, 1 psi = 6894.757293168 Pa, 1 inch of water (60 F) = 248.84 Pa, 1 inHg = 3386.389
+Pa, 1 mmHg = 133.322387415 Pa, 1 mm of water = 9.80665 Pa, 1 US gal = 3.785411784 L; volumes
+through the density of a base volume (gas: 14.7 psia, 60 F, Zb = 1).
+Optional input columns: viscosity_cp (mPa s) and isentropic_exponent, numbers above 0;
+dp_uncertainty_pct, density_uncertainty_pct, pipe_uncertainty_pct, bore_uncertainty_pct (the
+instruments' at 95 %, 0 or more; empty: 0); plate_material, pipe_material (none, carbon steel,
+304 stainless, 316 stainless, monel 400: 11.16, 16.65, 16.65, 14.31 x 10^-6 per C);
+metal_temperature with metal_temperature_unit (F|C): the plate's and pipe's temperature (empty:
+a gas's operating temperature; steam and liquids without one are not corrected).
 
 --flow-table STEP, --flow-table=STEP  writes, instead of the columns above, the flow table of
 each row's plate: one row per STEP % (5, 10, 20 or 25) of the row's differential pressure, from
