@@ -214,7 +214,18 @@ bool CaseDocument::SaveIntoFile(const std::vector<std::string>& cells)
         return false;
     }
     Opened next = opened_;
-    const std::string text = RewriteRow(bytes, next.header, next.place, Changes(cells));
+    const std::vector<std::pair<Column, std::string>> changes = Changes(cells);
+    // A column appended would take the extra cell of a row longer than the header.
+    const bool appends = std::any_of(changes.begin(), changes.end(),
+                                     [&](const auto& change) { return next.header.Position(change.first) < 0; });
+    if (CaseBook book; appends && ReadCaseText(bytes, book, error) && book.LongerRows()) {
+        Tell(QStringLiteral("The case was not saved into %1: it needs a column the file lacks, and a row of the file "
+                            "has more cells than its header. Save Case As saves it into a file of its own.")
+                 .arg(FileName()),
+             QStringLiteral("Save Case"));
+        return false;
+    }
+    const std::string text = RewriteRow(bytes, next.header, next.place, changes);
     if (text.size() > std::size_t(MaxCaseFileBytes)) {
         Tell(QStringLiteral("The case was not saved: %1 would be larger than %2 MiB, which Open Case does not open.")
                  .arg(FileName())

@@ -396,6 +396,9 @@ std::string RewriteRow(const std::string& bytes, Header& header, RowPlace& place
             line += ',';
         line += row[i];
     }
+    // A row of one empty cell is written as a quoted empty cell: an empty line is no row.
+    if (line.empty())
+        line = "\"\"";
 
     std::string out;
     out.reserve(bytes.size() + (head.size() - (place.headerEnd - place.headerBegin)) + line.size());
@@ -445,6 +448,7 @@ RowPlace CaseBook::Place(std::size_t row) const { return {headerBegin_, headerEn
 
 void CaseBook::Add(const CsvRecord& record, const QString& readError)
 {
+    longerRows_ = longerRows_ || record.count > header.size();
     rowBegins_.push_back(std::uint32_t(record.begin));
     rowEnds_.push_back(std::uint32_t(record.end));
     if (!readError.isEmpty())
@@ -467,6 +471,7 @@ void CaseBook::Clear()
     rowBegins_.clear();
     rowEnds_.clear();
     headerBegin_ = headerEnd_ = 0;
+    longerRows_ = false;
     readErrors_.clear();
     bytes.clear();
     stamp = FileStamp();
@@ -475,8 +480,18 @@ void CaseBook::Clear()
 bool ReadCaseFile(const QString& path, CaseBook& book, QString& error)
 {
     book.Clear();
-    if (!ReadRegularFile(path, book.bytes, book.stamp, error))
+    std::string bytes;
+    FileStamp stamp;
+    if (!ReadRegularFile(path, bytes, stamp, error) || !ReadCaseText(std::move(bytes), book, error))
         return false;
+    book.stamp = stamp;
+    return true;
+}
+
+bool ReadCaseText(std::string bytes, CaseBook& book, QString& error)
+{
+    book.Clear();
+    book.bytes = std::move(bytes);
     CsvReader reader(book.bytes);
     CsvRecord record;
     bool read = ReadHeader(reader, book.header, error, &record);

@@ -101,6 +101,8 @@ public:
     long Line(std::size_t row) const { return lines_[row]; }
     // What the reader found wrong with the row (RecordError), "" when nothing.
     QString ReadError(std::size_t row) const;
+    // Whether some row has more cells than the header.
+    bool LongerRows() const { return longerRows_; }
 
     void Add(const CsvRecord& record, const QString& readError);
     void Clear();
@@ -112,15 +114,20 @@ private:
     std::vector<long> lines_;
     std::vector<std::uint32_t> rowBegins_, rowEnds_;
     std::size_t headerBegin_ = 0, headerEnd_ = 0;
+    bool longerRows_ = false;
     std::map<std::size_t, QString> readErrors_;
 
-    friend bool ReadCaseFile(const QString& path, CaseBook& book, QString& error);
+    friend bool ReadCaseText(std::string bytes, CaseBook& book, QString& error);
+    // The same for the bytes of a file, the stamp left unknown.
+    bool ReadCaseText(std::string bytes, CaseBook& book, QString& error);
 };
 
 // Reads a batch file for opening; the file is only read. False, with the reason in `error`,
 // for a file over MaxCaseFileBytes, one that cannot be read, is not CSV in UTF-8 or has no
 // header, and one without rows.
 bool ReadCaseFile(const QString& path, CaseBook& book, QString& error);
+// The same for the bytes of a file, the stamp left unknown.
+bool ReadCaseText(std::string bytes, CaseBook& book, QString& error);
 
 // A line of the row chooser: the row's tag, flow type, mode and key values as the file has them.
 struct CaseSummary {

@@ -220,7 +220,10 @@ void ReadComparisonOptions(const Cells& cells, ComparisonOptions& options, QStri
         {Column::density_uncertainty_pct, &options.uncertainties.density},
         {Column::pipe_uncertainty_pct, &options.uncertainties.pipe},
         {Column::bore_uncertainty_pct, &options.uncertainties.bore}};
-    for (const auto& [c, to] : uncertainties) {
+    for (const auto& uncertainty : uncertainties) {
+        // Named apart: clang before 16 lets no lambda capture a structured binding.
+        const Column c = uncertainty.first;
+        double* const to = uncertainty.second;
         const std::optional<QString>& cell = cells[c];
         if (!cell || cell->trimmed().isEmpty())
             continue;

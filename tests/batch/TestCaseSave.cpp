@@ -58,6 +58,7 @@ private slots:
     void roundTrip_data();
     void roundTrip();
     void atTheLimit();
+    void rowsThatStayRows();
     void changedBehindTheWindow();
     void notFiles();
     void sheetFigures();
@@ -148,6 +149,28 @@ void TestCaseSave::atTheLimit()
              u"The case was not saved: full.csv would be larger than 64 MiB, which Open Case does not open."_s);
     QVERIFY(Read(path) == bytes);
     QVERIFY(w.document.Modified());
+}
+
+// A row whose one cell is cleared stays a row; a column is not appended to a file with a row
+// longer than its header, whose extra cell the column would take.
+void TestCaseSave::rowsThatStayRows()
+{
+    const QString path = Path("tags.csv");
+    Write(path, "tag\nA\nB\n");
+    Window w;
+    QVERIFY(w.document.Open(path, u"A"_s));
+    w.form.CustTag.clear();
+    QVERIFY(w.document.Save());
+    QCOMPARE(Read(path), QByteArray("tag\n\"\"\nB\n"));
+
+    const QByteArray longer = "tag,dp\nA,100\nB,100,7\n";
+    Write(path, longer);
+    QVERIFY(w.document.Open(path, u"A"_s));
+    w.form.Cust1 = u"customer"_s;
+    QVERIFY(!w.document.Save());
+    QVERIFY2(LastBox(w.platform).contains(u"a row of the file has more cells than its header"_s),
+             qPrintable(LastBox(w.platform)));
+    QCOMPARE(Read(path), longer);
 }
 
 // Rows added, the case's row edited, or the file touched behind the window's back: the save is
