@@ -15,7 +15,26 @@ bool Output::Write(std::string_view text)
     return Write(pieces);
 }
 
+void Output::SetDialect(const cases::CsvDialect& dialect)
+{
+    if (dialect == cases::CsvDialect())
+        rewrite_.reset();
+    else
+        rewrite_.emplace(dialect);
+}
+
 bool Output::Write(std::vector<iovec>& pieces)
+{
+    if (!rewrite_)
+        return WriteAll(pieces);
+    rewritten_.clear();
+    for (const iovec& piece : pieces)
+        rewrite_->Rewrite(std::string_view(static_cast<const char*>(piece.iov_base), piece.iov_len), rewritten_);
+    std::vector<iovec> whole{{rewritten_.data(), rewritten_.size()}};
+    return WriteAll(whole);
+}
+
+bool Output::WriteAll(std::vector<iovec>& pieces)
 {
     std::size_t first = 0;
     while (error_ == 0 && first < pieces.size()) {

@@ -224,6 +224,7 @@ void Pipeline::SizeChunk(unsigned index, WorkerBuffers& mine, WorkerReader& read
     for (std::size_t i = first; i < end; ++i) {
         const std::size_t from = i == 0 ? 0 : block.records[i - 1].end;
         const RecordEnd& record = block.records[i];
+        reading.reader.SetDelimiter(header_.dialect.delimiter);
         reading.reader.Restart(std::string_view(block.text).substr(from, record.end - from), record.line);
         if (!reading.reader.Next(reading.record)) {
             piece.error = reading.reader.error();

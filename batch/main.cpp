@@ -17,6 +17,7 @@
 #include <charconv>
 #include <cstdio>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <thread>
@@ -26,8 +27,8 @@ using namespace borewise::batch;
 namespace {
 
 const char* const Usage = R"(Usage: borewise-batch [INPUT.csv]
-       borewise-batch [--threads N] [--plain-numbers] [--method-sheet | --flow-table STEP] [--]
-                      [INPUT.csv]
+       borewise-batch [--threads N] [--plain-numbers] [--method-sheet | --flow-table STEP]
+                      [--delimiter ';'] [--decimal-comma] [--] [INPUT.csv]
        borewise-batch --help | --version
 
 Sizes one orifice plate per row of INPUT.csv (no file, or "-": standard input) and writes the
@@ -46,8 +47,11 @@ The file is UTF-8 text (a byte order mark in front is allowed); lines end in LF,
 row may have as many cells as the header, each of at most 65536 bytes; a row with more is an
 error row. An empty cell leaves the field empty or the start-up choice in place. Numbers are
 written with a decimal point and no digit grouping: a number with a comma is an input error of
-its row. Option words and unit texts are compared
-without regard to case; a unit text may also leave out blanks at its ends.
+its row. A file whose header line has ';' and no ',' between its names is read as a spreadsheet
+of a decimal-comma locale saves it: ';' between cells, numbers with a decimal comma ("0,998"),
+and then a number with a point is the input error. The nominal sizes 1/2, 3/4, 1-1/2 and 2-1/2
+may also be written 0.5, 0.75, 1.5 and 2.5. Option words and unit texts are compared without
+regard to case; a unit text may also leave out blanks at its ends.
 
 Output columns: tag, result, beta, bore, message, message_colour, plate_deflection_warning,
 compressibility_warning, notice, error.
@@ -112,6 +116,12 @@ A row without a result is one row of its tag, message and error. Not with --meth
 --threads N, --threads=N  sizes N rows at a time (default, and at most: one per processor).
 --plain-numbers  writes the result, beta and bore cells without digit grouping (1696550, not
                  1,696,550), for tools that read numbers in any locale.
+--delimiter ';'  reads the input with ';' between cells, and with decimal commas unless
+                 --decimal-comma says otherwise, whatever its header line shows; writes the
+                 output with ';' between cells. --delimiter ',' reads and writes ',' only.
+--decimal-comma  reads numbers with a decimal comma, and writes every number cell of the
+                 output without digit grouping and with a decimal comma (0,5; 1696550): with
+                 --delimiter ';' what a spreadsheet of a decimal-comma locale opens as numbers.
 --               ends the options: the next argument is the file, even one that begins with -.
 
 Exit status: 0 every row has a result; 1 at least one row has none: an input error (see its
@@ -128,7 +138,20 @@ struct Options {
     NumberCells numbers = NumberCells::AsShown;
     bool methodSheet = false;  // --method-sheet: the columns of batch/MethodSheetColumns.h
     int flowTable = 0;         // --flow-table STEP: the rows of batch/FlowTableRows.h
+    std::optional<char> delimiter;  // --delimiter: of the input and the output
+    bool decimalComma = false;      // --decimal-comma: of the input and the output
 };
+
+// Reads the --delimiter value: ',' or ';'. False, with a message, for anything else.
+bool ReadDelimiter(std::string_view text, std::optional<char>& delimiter)
+{
+    if (text != "," && text != ";") {
+        std::fprintf(stderr, "borewise-batch: --delimiter is ',' or ';', not '%.*s'\n", int(text.size()), text.data());
+        return false;
+    }
+    delimiter = text.front();
+    return true;
+}
 
 // Reads the --threads value: a whole number of 1 or more, at most MaxThreads() (a larger one
 // is lowered with a note). False, with a message, for anything else.
@@ -205,8 +228,18 @@ int ReadArguments(int argc, char** argv, Options& options)
             options.numbers = NumberCells::Plain;
         } else if (arg == "--method-sheet") {
             options.methodSheet = true;
+        } else if (arg == "--decimal-comma") {
+            options.decimalComma = true;
+        } else if (arg == "--delimiter") {
+            if (i + 1 == argc)
+                return Refuse("--delimiter needs ',' or ';'");
+            if (!ReadDelimiter(argv[++i], options.delimiter))
+                return ExitUnreadable;
+        } else if (arg.starts_with("--delimiter=")) {
+            if (!ReadDelimiter(arg.substr(std::strlen("--delimiter=")), options.delimiter))
+                return ExitUnreadable;
         } else if (arg.starts_with("--help=") || arg.starts_with("--version=") || arg.starts_with("--plain-numbers=")
-                   || arg.starts_with("--method-sheet=")) {
+                   || arg.starts_with("--method-sheet=") || arg.starts_with("--decimal-comma=")) {
             return Refuse(std::string(arg.substr(0, arg.find('='))) + " takes no value");
         } else if (arg == "--threads") {
             if (i + 1 == argc) {
@@ -263,13 +296,17 @@ int main(int argc, char** argv)
 
     CsvReader reader(in);
     Header header;
-    if (QString error; !ReadHeader(reader, header, error)) {
+    borewise::cases::DialectChoice dialect{options.delimiter, std::nullopt};
+    if (options.decimalComma)
+        dialect.decimalComma = true;
+    if (QString error; !ReadHeader(reader, header, error, nullptr, dialect)) {
         std::fprintf(stderr, "borewise-batch: %s\n", qPrintable(error));
         return ExitUnreadable;
     }
     SetMethodSheetColumns(options.methodSheet);
     SetFlowTableRows(options.flowTable, options.numbers == NumberCells::Plain);
     Output output(STDOUT_FILENO);
+    output.SetDialect({options.delimiter.value_or(','), options.decimalComma});
     const std::string outputHeader = options.flowTable
                                          ? std::string(FlowTableHeader)
                                          : std::string(OutputHeader) + (options.methodSheet ? MethodSheetHeader : "");

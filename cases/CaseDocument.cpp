@@ -272,7 +272,8 @@ bool CaseDocument::SaveAs()
     if (path.isEmpty())
         return false;
     const std::vector<std::string> cells = CaseCells(form_);
-    const QByteArray written = CaseFileText({cells});
+    // In the dialect of the file the case came from.
+    const QByteArray written = CaseFileText({cells}, opened_.header.dialect);
     const std::string text = written.toStdString();
     if (!Write(path, text))
         return false;

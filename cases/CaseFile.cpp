@@ -1,5 +1,6 @@
 #include "cases/CaseFile.h"
 
+#include "cases/CsvDialect.h"
 #include "cases/CsvWriter.h"
 #include "cases/EnterRow.h"
 #include "cases/RowChoices.h"
@@ -254,7 +255,7 @@ bool CaseLeavesOut(const frmBorewise& form, Column column)
     }
 }
 
-QByteArray CaseFileText(const std::vector<std::vector<std::string>>& rows)
+QByteArray CaseFileText(const std::vector<std::vector<std::string>>& rows, const CsvDialect& dialect)
 {
     // The window's columns always; a method sheet column where some row has a figure in it.
     const std::vector<Column>& columns = CaseColumns();
@@ -268,15 +269,16 @@ QByteArray CaseFileText(const std::vector<std::vector<std::string>>& rows)
     std::string text;
     for (const std::size_t i : written) {
         if (i != written.front())
-            text += ',';
+            text += dialect.delimiter;
         text += ColumnName(columns[i]);
     }
     text += '\n';
-    for (const auto& row : rows) {
+    for (auto row : rows) {
+        ToDialect(row, columns, dialect);
         for (const std::size_t i : written) {
             if (i != written.front())
-                text += ',';
-            AppendCell(text, row[i]);
+                text += dialect.delimiter;
+            AppendCell(text, row[i], dialect.delimiter);
         }
         text += '\n';
     }
@@ -340,7 +342,7 @@ bool StampOf(const QString& path, FileStamp& stamp)
     return true;
 }
 
-std::vector<std::string_view> RawCells(std::string_view record)
+std::vector<std::string_view> RawCells(std::string_view record, char delimiter)
 {
     std::vector<std::string_view> cells;
     bool quoted = false;
@@ -348,7 +350,7 @@ std::vector<std::string_view> RawCells(std::string_view record)
     for (std::size_t i = 0; i < record.size(); ++i) {
         if (record[i] == '"')
             quoted = !quoted;
-        else if (record[i] == ',' && !quoted) {
+        else if (record[i] == delimiter && !quoted) {
             cells.push_back(record.substr(begin, i - begin));
             begin = i + 1;
         }
@@ -368,11 +370,13 @@ std::string RewriteRow(const std::string& bytes, Header& header, RowPlace& place
             && std::find(names.begin(), names.end(), ColumnName(change.first)) == names.end())
             names.push_back(ColumnName(change.first));
     }
+    const char delimiter = header.dialect.delimiter;
     for (const std::string& name : names)
-        head += ',' + name;
+        head += delimiter + name;
     if (!names.empty()) {
         std::vector<std::string> cells;
         CsvReader reader(head, 1);
+        reader.SetDelimiter(delimiter);
         reader.Next(cells);
         QString error;
         const bool parsed = header.Parse(cells, error);
@@ -381,19 +385,21 @@ std::string RewriteRow(const std::string& bytes, Header& header, RowPlace& place
     }
 
     std::vector<std::string> row;
-    for (const std::string_view cell : RawCells(all.substr(place.rowBegin, place.rowEnd - place.rowBegin)))
+    for (const std::string_view cell : RawCells(all.substr(place.rowBegin, place.rowEnd - place.rowBegin), delimiter))
         row.emplace_back(cell);
-    for (const auto& [column, cell] : changes) {
+    for (auto [column, cell] : changes) {
         const std::size_t at = std::size_t(header.Position(column));
         if (row.size() <= at)
             row.resize(at + 1);
         row[at].clear();
-        AppendCell(row[at], std::string_view(cell));
+        std::vector<std::string> one{std::move(cell)};
+        ToDialect(one, {column}, header.dialect);
+        AppendCell(row[at], std::string_view(one.front()), delimiter);
     }
     std::string line;
     for (std::size_t i = 0; i < row.size(); ++i) {
         if (i > 0)
-            line += ',';
+            line += delimiter;
         line += row[i];
     }
     // A row of one empty cell is written as a quoted empty cell: an empty line is no row.

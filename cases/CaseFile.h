@@ -45,8 +45,10 @@ std::vector<std::string> CaseCells(const frmBorewise& form);
 bool CaseLeavesOut(const frmBorewise& form, Column column);
 
 // A header and rows of cells in CaseColumns() order as a file: UTF-8, lines ending in LF. The
-// method sheet's columns are written only where some row has a figure in them.
-QByteArray CaseFileText(const std::vector<std::vector<std::string>>& rows);
+// method sheet's columns are written only where some row has a figure in them. In another
+// dialect than the program's own, the cells are separated by its delimiter and the numbers
+// written with its decimal separator.
+QByteArray CaseFileText(const std::vector<std::vector<std::string>>& rows, const CsvDialect& dialect = {});
 
 // The size and modification time of a file: a file whose stamp is not the one it had when it
 // was read has changed since.
@@ -71,11 +73,12 @@ struct RowPlace {
 };
 
 // The cells of a record as they stand in the file, quotes and all.
-std::vector<std::string_view> RawCells(std::string_view record);
+std::vector<std::string_view> RawCells(std::string_view record, char delimiter = ',');
 
 // The file `bytes` with cells of the row at `place` replaced: each of `changes` pairs a column
 // with its new cell, written with the CSV quoting rule. A column the header lacks is appended to
-// the header (the other rows, shorter than the header then, have it empty). Every other byte of
+// the header (the other rows, shorter than the header then, have it empty); all in the dialect
+// of `header`, its numbers with its decimal separator. Every other byte of
 // the file stays as it is: the other rows, the cells not changed, the line ends, a byte order
 // mark. `place` is moved to where the header and the row stand in the result, and `header`
 // gets the columns appended.

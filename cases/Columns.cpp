@@ -60,25 +60,38 @@ bool Header::Parse(const std::vector<std::string>& record, QString& error)
     return true;
 }
 
-bool ReadHeader(CsvReader& reader, Header& header, QString& error, CsvRecord* read)
+bool ReadHeader(CsvReader& reader, Header& header, QString& error, CsvRecord* read, const DialectChoice& choice)
 {
+    const CsvReader::FirstLine first = reader.LookAtFirstLine();
+    const char delimiter = choice.delimiter.value_or(first.semicolons > 0 && first.commas == 0 ? ';' : ',');
+    reader.SetDelimiter(delimiter);
+    header.dialect = {delimiter, choice.decimalComma.value_or(delimiter == ';')};
+    // A header that cannot be read with the delimiter in use, while the other one stands
+    // between its names, is told so.
+    const int others = delimiter == ',' ? first.semicolons : delimiter == ';' ? first.commas : 0;
+    const auto hint = [&](long line, const QString& why) {
+        if (others == 0)
+            return why;
+        const char other = delimiter == ',' ? ';' : ',';
+        return QStringLiteral("line %1: the header uses '%2' between columns, and is read with '%3' between them "
+                              "(%4): save the file with one of them between all columns, or give borewise-batch "
+                              "--delimiter '%2'")
+            .arg(line)
+            .arg(QLatin1Char(other))
+            .arg(QLatin1Char(delimiter))
+            .arg(why.mid(why.indexOf(u':') + 2));
+    };
     // A header with more cells than there are columns names one of them twice or an unknown one
     // among its first Column::Count + 1 cells: the rest need not be kept.
     reader.SetMaxCells(std::size_t(Column::Count) + 1);
     CsvRecord own;
     CsvRecord& record = read ? *read : own;
     if (!reader.Next(record)) {
-        error = reader.failed() ? reader.error() : QStringLiteral("line 1: no header row");
-        return false;
-    }
-    // A spreadsheet saved in a locale with the decimal comma separates its cells with ';'.
-    if (record.cells.size() == 1 && record.cells.front().find(';') != std::string::npos) {
-        error = QStringLiteral("line %1: the header uses ';' between columns: save the file as comma-separated CSV")
-                    .arg(record.line);
+        error = reader.failed() ? hint(1, reader.error()) : QStringLiteral("line 1: no header row");
         return false;
     }
     if (!header.Parse(record.cells, error)) {
-        error = QStringLiteral("line %1: ").arg(record.line) + error;
+        error = hint(record.line, QStringLiteral("line %1: ").arg(record.line) + error);
         return false;
     }
     // A row with one cell more than the header is refused without keeping it.

@@ -38,6 +38,9 @@ int ColumnNamed(QStringView name);
 // Which input column each cell of a record belongs to.
 class Header {
 public:
+    // The dialect the file is read in.
+    CsvDialect dialect;
+
     // Reads the header record; on failure returns false with the reason in `error`.
     bool Parse(const std::vector<std::string>& record, QString& error);
     std::size_t size() const { return columns_.size(); }
@@ -51,10 +54,13 @@ private:
     std::array<int, std::size_t(Column::Count)> positions_{};
 };
 
-// Reads the header record and sets the reader's cell limit for the rows after it. False when
-// there is none or it is not a header, with "line N: what is wrong" in `error`. `record`, when
-// given, gets the header record as read.
-bool ReadHeader(CsvReader& reader, Header& header, QString& error, CsvRecord* record = nullptr);
+// Reads the header record and sets the reader's cell limit for the rows after it. The dialect
+// is the one of `choice`, where it says; else ';' between cells, with decimal commas, when the
+// header line has ';' and no ',' between its names, and the program's own otherwise. The
+// reader is set to its delimiter. False when there is none or it is not a header, with
+// "line N: what is wrong" in `error`. `record`, when given, gets the header record as read.
+bool ReadHeader(CsvReader& reader, Header& header, QString& error, CsvRecord* record = nullptr,
+                const DialectChoice& choice = {});
 
 // What is wrong with a record as read before its cells are looked at: more cells than the
 // header, or a cell cut at the reader's length limit; "" when neither.

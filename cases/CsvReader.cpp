@@ -18,11 +18,11 @@ constexpr std::size_t ReadBytes = 1 << 16;
 // long cells do not keep their memory in every record they passed through.
 constexpr std::size_t KeepCapacity = 4096;
 
-// The bytes that end a run of cell bytes: outside quotes a comma too.
+// The bytes that end a run of cell bytes: outside quotes the delimiter too.
 template <bool Quoted>
-bool EndsRun(char c)
+bool EndsRun(char c, char delimiter)
 {
-    return c == '"' || c == '\r' || c == '\n' || (!Quoted && c == ',');
+    return c == '"' || c == '\r' || c == '\n' || (!Quoted && c == delimiter);
 }
 
 // The bytes TakeRecord stops at: a quote and the line ends.
@@ -123,6 +123,34 @@ bool CsvReader::CheckEncoding()
     return true;
 }
 
+CsvReader::FirstLine CsvReader::LookAtFirstLine()
+{
+    if (!started_ && !CheckEncoding())
+        return {};
+    // The first line is in the buffer once a line end outside quotes is, or the buffer is full,
+    // or the input has ended. Blank lines before it are skipped, as the reader skips them.
+    for (;;) {
+        FirstLine first;
+        std::size_t i = at_;
+        while (i < end_ && (data_[i] == '\r' || data_[i] == '\n'))
+            ++i;
+        bool quoted = false, ended = false;
+        for (; i < end_ && !ended; ++i) {
+            const char c = data_[i];
+            if (c == '"')
+                quoted = !quoted;
+            else if (!quoted && (c == '\r' || c == '\n'))
+                ended = true;
+            else if (!quoted && c == ',')
+                ++first.commas;
+            else if (!quoted && c == ';')
+                ++first.semicolons;
+        }
+        if (ended || !in_ || atEnd_ || failed() || end_ == buffer_.size() || !Fill())
+            return first;
+    }
+}
+
 // A CR, an LF or a CR LF ends a line, in a quoted cell too.
 void CsvReader::CountLineEnd(char c)
 {
@@ -177,7 +205,7 @@ bool CsvReader::EndRecord(CsvRecord& record, std::size_t end)
 template <bool Quoted>
 std::size_t CsvReader::RunEnd(std::size_t from) const
 {
-    while (from < end_ && !EndsRun<Quoted>(data_[from]))
+    while (from < end_ && !EndsRun<Quoted>(data_[from], delimiter_))
         ++from;
     return from;
 }
@@ -213,7 +241,7 @@ bool CsvReader::StartCell(CsvRecord& record)
         EndCell(record);
         const char ends = data_[stop];
         at_ = stop + 1;
-        if (ends == ',')
+        if (ends == delimiter_)
             return false;
         CountLineEnd(ends);
         return EndRecord(record, stop);
@@ -235,7 +263,7 @@ bool CsvReader::UnquotedByte(CsvRecord& record, char c)
     }
     EndCell(record);
     ++at_;
-    if (c == ',') {
+    if (c == delimiter_) {
         state_ = State::FieldStart;
         return false;
     }
@@ -288,7 +316,7 @@ bool CsvReader::Parse(CsvRecord& record)
                 ++at_;
                 continue;
             }
-            if (c != ',' && c != '\r' && c != '\n') {
+            if (c != delimiter_ && c != '\r' && c != '\n') {
                 Fail(line_, QStringLiteral("a quoted cell goes on after its closing quote"));
                 return false;
             }
@@ -325,7 +353,7 @@ bool CsvReader::Next(CsvRecord& record)
     record.bytes = 0;
     record.longCell = -1;
     record.line = line_;
-    if (!started_ && !CheckEncoding())
+    if ((!started_ && !CheckEncoding()) || failed())
         return false;
     for (;;) {
         if (Parse(record))

@@ -1,8 +1,8 @@
 #pragma once
-// Reads RFC 4180 CSV records one at a time from a stream or from memory, with the line each
-// record starts on. Memory stays bounded whatever the input: a record keeps at most a set number
-// of cells (the rest are only counted) and a cell at most MaxCellBytes bytes (the rest is
-// dropped and the record says so). A CR, an LF or a CR LF ends a line; blank lines are skipped.
+// Reads RFC 4180 CSV records (',' between cells, or another delimiter) one at a time from a
+// stream or from memory, with the line each record starts on. Memory stays bounded whatever the input: a record keeps
+// at most a set number of cells (the rest are only counted) and a cell at most MaxCellBytes bytes (the rest is dropped
+// and the record says so). A CR, an LF or a CR LF ends a line; blank lines are skipped.
 //
 // A stream can also be read a record at a time without reading the cells (TakeRecord): the
 // record's bytes are handed over whole, for another reader to read from memory (on another
@@ -11,11 +11,26 @@
 #include <QString>
 
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace borewise::cases {
+
+// How a file writes its cells and numbers: the program's own ',' and decimal point, or a
+// spreadsheet's of a decimal-comma locale, ';' and "0,998" (cases/CsvDialect.h).
+struct CsvDialect {
+    char delimiter = ',';
+    bool decimalComma = false;
+    friend bool operator==(const CsvDialect&, const CsvDialect&) = default;
+};
+
+// What the user asked for; what is not asked for is found from the header line.
+struct DialectChoice {
+    std::optional<char> delimiter;
+    std::optional<bool> decimalComma;
+};
 
 // One record as read. The cell strings are reused from record to record.
 struct CsvRecord {
@@ -43,6 +58,16 @@ public:
     explicit CsvReader(std::string_view text, long line = 0);
     CsvReader(const CsvReader&) = delete;
     CsvReader& operator=(const CsvReader&) = delete;
+
+    // The byte between cells: ',' unless set (';' for a spreadsheet of a decimal-comma locale).
+    void SetDelimiter(char delimiter) { delimiter_ = delimiter; }
+    char delimiter() const { return delimiter_; }
+    // The separators on the file's first line outside quotes, looked at before it is read (at
+    // most the first 64 KiB of it).
+    struct FirstLine {
+        int commas = 0, semicolons = 0;
+    };
+    FirstLine LookAtFirstLine();
 
     // The cells a record keeps; later ones are counted only.
     void SetMaxCells(std::size_t cells) { maxCells_ = cells; }
@@ -103,6 +128,7 @@ private:
     std::size_t maxCells_ = std::size_t(-1);
     std::size_t maxTaken_ = MaxTakenBytes;
     bool keepCell_ = false;
+    char delimiter_ = ',';
     long line_ = 1;
     long recordLine_ = 0;
     CsvRecord scratch_;

@@ -30,6 +30,17 @@ void AppendCell(std::string& line, std::string_view cell)
         line.append(cell);
 }
 
+void AppendCell(std::string& line, std::string_view cell, char delimiter)
+{
+    if (delimiter == ',')
+        return AppendCell(line, cell);
+    if (std::any_of(cell.begin(), cell.end(),
+                    [delimiter](char c) { return c == delimiter || c == '"' || c == '\n' || c == '\r'; }))
+        AppendQuoted(line, cell, [](char c) { return c; });
+    else
+        line.append(cell);
+}
+
 // Most cells are ASCII: those are written straight from the text, without a UTF-8 copy.
 void AppendCell(std::string& line, const QString& text)
 {

@@ -22,6 +22,9 @@ inline bool NeedsQuotes(std::string_view cell)
 
 // Appends one cell of UTF-8 bytes to `line`.
 void AppendCell(std::string& line, std::string_view cell);
+// The same in a file with another delimiter: quoted where it holds that one, a quote or a line
+// break.
+void AppendCell(std::string& line, std::string_view cell, char delimiter);
 // Appends one cell of text to `line` as UTF-8.
 void AppendCell(std::string& line, const QString& text);
 

@@ -129,10 +129,23 @@ void ReadUnits(const Cells& cells, Choices& row, QStringList& errors)
     row.boreUnit = Unit(cells, Column::bore_unit, PipeIDUnitCatalogue(), u"a bore unit"_s, errors);
 }
 
+// A nominal size as the table names it: the fractional sizes may also be written as decimals,
+// as spreadsheets keep them ("1/2" and "3/4" they would turn into dates).
+QString NominalSize(const QString& cell)
+{
+    static const std::pair<QStringView, QStringView> decimals[] = {{u"0.5", u"1/2"},    {u"0.75", u"3/4"},
+                                                                   {u"1.25", u"1-1/4"}, {u"1.5", u"1-1/2"},
+                                                                   {u"2.5", u"2-1/2"},  {u"3.5", u"3-1/2"}};
+    for (const auto& [decimal, fraction] : decimals)
+        if (cell == decimal)
+            return fraction.toString();
+    return cell;
+}
+
 // The nominal size and either a schedule or a pipe_id.
 void ReadPipe(const Cells& cells, Choices& row, QStringList& errors)
 {
-    const QString size = cells[Column::nominal_size].value_or(u"2"_s).trimmed();
+    const QString size = NominalSize(cells[Column::nominal_size].value_or(u"2"_s).trimmed());
     row.sizeRow = NomSizeIndex(size);
     const std::optional<QString>& schedule = cells[Column::schedule];
     const bool pipeID = cells.Has(Column::pipe_id);
@@ -141,8 +154,8 @@ void ReadPipe(const Cells& cells, Choices& row, QStringList& errors)
         QStringList sizes;
         for (const CatalogueRow& r : NomSizeRows(1.0f))
             sizes << r.text;
-        errors << QStringLiteral("nominal_size: ") + Quoted(size) + QStringLiteral(" is not a nominal size (")
-                      + QuotedList(sizes) + u')';
+        errors << QStringLiteral("nominal_size: ") + cells.Quote(Column::nominal_size)
+                      + QStringLiteral(" is not a nominal size (") + QuotedList(sizes) + u')';
     } else if (schedule) {
         // The designations depend on the size alone: each thread keeps those it has listed.
         thread_local QHash<QString, QStringList> listed;
@@ -183,7 +196,7 @@ void ReadNumbers(const Cells& cells, QStringList& errors)
         };
         float value;
         if (cells.HasComma(c))
-            error(QStringLiteral(" has a comma: numbers are written with a decimal point and no digit grouping"));
+            error(cells.WrongSeparator());
         else if (c != Column::pipe_id)
             continue;
         else if (!ReadSingle(FieldText(cells[c]->trimmed()), value))
@@ -202,11 +215,11 @@ void ReadComparisonOptions(const Cells& cells, ComparisonOptions& options, QStri
         if (!cell)
             continue;
         const auto error = [&](const QString& why) {
-            errors << QString::fromLatin1(ColumnName(c)) + QStringLiteral(": ") + Quoted(*cell) + why;
+            errors << QString::fromLatin1(ColumnName(c)) + QStringLiteral(": ") + cells.Quote(c) + why;
         };
         double value;
         if (cell->contains(u','))
-            error(QStringLiteral(" has a comma: numbers are written with a decimal point and no digit grouping"));
+            error(cells.WrongSeparator());
         else if (!ReadDouble(FieldText(cell->trimmed()), value))
             error(QStringLiteral(" is not a number"));
         else if (!(value > 0) || !std::isfinite(value))
@@ -228,11 +241,11 @@ void ReadComparisonOptions(const Cells& cells, ComparisonOptions& options, QStri
         if (!cell || cell->trimmed().isEmpty())
             continue;
         const auto error = [&](const QString& why) {
-            errors << QString::fromLatin1(ColumnName(c)) + QStringLiteral(": ") + Quoted(*cell) + why;
+            errors << QString::fromLatin1(ColumnName(c)) + QStringLiteral(": ") + cells.Quote(c) + why;
         };
         double value;
         if (cell->contains(u','))
-            error(QStringLiteral(" has a comma: numbers are written with a decimal point and no digit grouping"));
+            error(cells.WrongSeparator());
         else if (!ReadDouble(FieldText(cell->trimmed()), value) || !std::isfinite(value))
             error(QStringLiteral(" is not a number"));
         else if (value < 0)
@@ -257,9 +270,8 @@ void ReadComparisonOptions(const Cells& cells, ComparisonOptions& options, QStri
     if (const std::optional<QString>& cell = cells[Column::metal_temperature]; cell && !cell->trimmed().isEmpty()) {
         double value;
         if (cell->contains(u','))
-            errors << QStringLiteral("metal_temperature: ") + Quoted(*cell)
-                          + QStringLiteral(
-                              " has a comma: numbers are written with a decimal point and no digit grouping");
+            errors << QStringLiteral("metal_temperature: ") + cells.Quote(Column::metal_temperature)
+                          + cells.WrongSeparator();
         else if (!ReadDouble(FieldText(cell->trimmed()), value) || !std::isfinite(value))
             errors << QStringLiteral("metal_temperature: ") + Quoted(*cell) + QStringLiteral(" is not a number");
         else if (scale.isEmpty())

@@ -209,10 +209,19 @@ private slots:
                                               << "borewise-batch: unrecognized option '-x'\n" + tryHelp;
         QTest::newRow("--version") << QByteArray() << QStringList{"--version"} << 0 << 0
                                    << QByteArray("borewise-batch " BOREWISE_VERSION "\n") << QByteArray();
-        QTest::newRow("header with ';'")
-            << QByteArray("tag;flow_type;calculate\nG1;gas;flow\n") << QStringList{} << 0 << 2 << QByteArray()
-            << QByteArray("borewise-batch: line 1: the header uses ';' between columns: save the file as "
-                          "comma-separated CSV\n");
+        // A spreadsheet's of a decimal-comma locale: ';' between cells, quoted or not.
+        QTest::newRow("header with ';'") << QByteArray("tag;flow_type;calculate;beta\nG1;gas;flow;0,5\n")
+                                         << QStringList{} << 0 << 1 << OutputHeader + "G1,," << QByteArray();
+        QTest::newRow("quoted header with ';'")
+            << QByteArray("\"tag\";\"flow_type\";\"calculate\";\"beta\"\n\"G1\";\"gas\";\"flow\";0,5\n")
+            << QStringList{} << 0 << 1 << OutputHeader + "G1,," << QByteArray();
+        QTest::newRow("';' header read with ','")
+            << QByteArray("\"tag\";\"flow_type\"\n") << QStringList{"--delimiter", ","} << 0 << 2 << QByteArray()
+            << QByteArray("borewise-batch: line 1: the header uses ';' between columns, and is read with ',' "
+                          "between them (a quoted cell goes on after its closing quote): save the file with one "
+                          "of them between all columns, or give borewise-batch --delimiter ';'\n");
+        QTest::newRow("--delimiter tab") << Header << QStringList{"--delimiter", "\t"} << 0 << 2 << QByteArray()
+                                         << QByteArray("borewise-batch: --delimiter is ',' or ';', not '\t'\n");
         // Grouped as the window shows it by default, plain for data tools on request.
         QTest::newRow("numbers as shown") << Header + GasRow << QStringList{} << 0 << 0
                                           << OutputHeader + "G1,\"736,333\",0.5,1.033," << QByteArray();

@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLocale>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -38,6 +39,7 @@ private slots:
     void exitQuestion();
     void closeBoxCancelled();
     void saveIntoRowOfSeveral();
+    void saveInTheFilesDialect();
     void saveFailureKeepsOldFile();
     void recentCases();
 
@@ -272,6 +274,43 @@ void TestCaseDocument::saveIntoRowOfSeveral()
     QVERIFY(!w.document.Save());
     QVERIFY(LastBox(w.platform).startsWith(u"plates.csv has changed since the case was opened"_s));
     QCOMPARE(Read(path), GasHeader + "A,gas,flow,100,0.5,60,100,1\n");
+}
+
+// A file of a decimal-comma spreadsheet (';' between cells, every text quoted) opens with its
+// numbers read right, and saving writes the changed cells in its dialect, the rest as it was.
+void TestCaseDocument::saveInTheFilesDialect()
+{
+    const QString path = Path("german.csv");
+    const QByteArray header = "\"tag\";\"flow_type\";\"calculate\";\"dp\";\"beta\";\"temperature\";\"pressure\";"
+                              "\"gas_sg\"\n";
+    const QByteArray other = "\"B\";\"gas\";\"flow\";50;0,4;60;100;1\n";
+    Write(path, header + "\"A\";\"gas\";\"flow\";100;0,5;60;100;0,65\n" + other);
+    // The window's own numbers in its locale's decimal symbol.
+    const auto shown = [](QString number) { return number.replace(u'.', QLocale().decimalPoint()); };
+    Window w;
+    w.files.pick = 0;
+    QVERIFY(w.document.Open(path));
+    QCOMPARE(w.form.txtBeta.text, shown(u"0.5"_s));
+    QCOMPARE(w.form.txtGasSGb.text, shown(u"0.65"_s));
+    QVERIFY2(!w.form.txtFlow.text.isEmpty(), qPrintable(w.form.lblMsg.caption));
+    TypeInto(w.form, ControlId::txtDeltaP, u"76");
+    TypeInto(w.form, ControlId::txtBeta, u"0.45");
+    QVERIFY(w.document.Save());
+    QCOMPARE(Read(path), header + "\"A\";\"gas\";\"flow\";76;0,45;60;100;0,65\n" + other);
+    // Read again, it is the same case.
+    Window again;
+    again.files.pick = 0;
+    QVERIFY(again.document.Open(path));
+    QCOMPARE(again.form.txtBeta.text, shown(u"0.45"_s));
+    QCOMPARE(again.form.txtFlow.text, w.form.txtFlow.text);
+
+    // Saved as a file of its own, the case keeps the dialect.
+    w.files.saveName = Path("german2.csv");
+    QVERIFY(w.document.SaveAs());
+    const QList<QByteArray> lines = Read(w.files.saveName).split('\n');
+    QVERIFY2(lines[0].startsWith("tag;customer;customer2;flow_type;calculate;"), lines[0].constData());
+    QVERIFY2(lines[1].contains(";76;") && lines[1].contains(";0,45;") && lines[1].contains(";0,65;"),
+             lines[1].constData());
 }
 
 void TestCaseDocument::saveFailureKeepsOldFile()
