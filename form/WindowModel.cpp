@@ -156,15 +156,22 @@ void WindowModel::SetSelection(TextField& field, int selStart, int selLength)
     SetFieldSelection(field, selStart, selLength);
 }
 
-void WindowModel::Select(ComboBox& combo, int row)
+bool SelectRow(ComboBox& combo, int row)
 {
     if (row < 0 || row >= combo.rows.size())
         row = -1;
     combo.editText = QString();
     if (combo.index == row)
-        return;
+        return false;
     combo.index = row;
-    if (const ControlDesign* d = RowOf(combo); d && row >= 0)
+    return row >= 0;
+}
+
+void WindowModel::Select(ComboBox& combo, int row)
+{
+    if (!SelectRow(combo, row))
+        return;
+    if (const ControlDesign* d = RowOf(combo))
         RunHandler(Handlers(), d->name, Event::Click);
 }
 

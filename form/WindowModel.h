@@ -64,6 +64,9 @@ void EditWhole(TextField& field, const QString& text, int caret, const TextWrite
 void SetFieldSelection(TextField& field, int selStart, int selLength);
 // Selects the whole text of a field (what a field does when the focus comes in).
 void SelectAll(TextField& field);
+// The shared rule of a drop-down: `row` selected (-1 or out of range: none), the typed text of
+// an editable one dropped; true when the row changed and its handler is to run.
+bool SelectRow(ComboBox& combo, int row);
 
 // The design-time state of one control: place and size, caption, typing limit, colours, as its
 // design row lays them out.

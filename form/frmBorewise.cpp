@@ -118,13 +118,7 @@ void frmBorewise::SetText(TextField& field, const QString& text) { borewise::Set
 
 void frmBorewise::Select(ComboBox& combo, int row)
 {
-    if (row < 0 || row >= combo.rows.size())
-        row = -1;
-    combo.editText = QString();
-    if (combo.index == row)
-        return;
-    combo.index = row;
-    if (row >= 0)
+    if (SelectRow(combo, row))
         RunHandler(combo.id);
 }
 
@@ -167,18 +161,6 @@ void frmBorewise::Type(TextField& field, QStringView keys)
 void frmBorewise::UserEdit(TextField& field, const QString& text, int caret)
 {
     EditWhole(field, text, caret, [this](TextField& f, const QString& kept) { SetText(f, kept); });
-}
-
-void frmBorewise::SetSelection(TextField& field, int selStart, int selLength)
-{
-    SetFieldSelection(field, selStart, selLength);
-}
-
-void frmBorewise::EditComboText(ComboBox& combo, const QString& text)
-{
-    if (!combo.editable)
-        return;
-    combo.editText = text == combo.Text() ? QString() : text;
 }
 
 const FormDesign& frmBorewise::Form() const { return frmBorewiseDesign(); }

@@ -86,10 +86,8 @@ public:
     Label* FindLabel(ControlId id);
     Frame* FindFrame(ControlId id);
     Button* FindButton(ControlId id);  // buttons and menu items
-    // The user moved the caret or the selection of a field (no handler runs).
-    void SetSelection(TextField& field, int selStart, int selLength) override;
-    // The user typed into the text part of an editable drop-down (no handler runs).
-    void EditComboText(ComboBox& combo, const QString& text) override;
+    // The user moved the caret or the selection of a field (no handler runs): the shared
+    // WindowModel::SetSelection, as is EditComboText for the text part of a drop-down.
     // imgTarvellLogo could not be read from logoPath: says so, unless the user has been told
     // about that file already (the start-up window tells through the same notices); the program
     // goes on.
