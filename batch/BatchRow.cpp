@@ -51,22 +51,13 @@ RowOutput RunRow(const Header& header, const std::vector<std::string>& record)
     // Every row starts from a freshly started window. Starting one costs more than sizing the
     // row, so each thread starts one window once and copies its state for every row.
     struct Windows {
-        RowPlatform freshPlatform, platform;
-        std::optional<frmBorewise> fresh;
+        FreshWindow fresh;
+        RowPlatform platform;
         frmBorewise form{platform};
-        QLocale locale;
     };
     thread_local Windows windows;
     frmBorewise& form = windows.form;
-    const auto reset = [&] {
-        if (!windows.fresh || !(windows.locale == NumberLocale())) {
-            windows.fresh.emplace(windows.freshPlatform);
-            windows.fresh->Form_Load();
-            windows.fresh->Form_Activate();
-            windows.locale = NumberLocale();
-        }
-        form.RestartFrom(*windows.fresh);
-    };
+    const auto reset = [&] { windows.fresh.RestartInto(form); };
     ComparisonOptions options;
     out.error = EnterRow(form, windows.platform, cells, reset, &options);
     if (out.error.isEmpty()) {

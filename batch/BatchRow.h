@@ -22,6 +22,7 @@ using cases::CsvReader;
 using cases::CsvRecord;
 using cases::EnterRow;
 using cases::FieldEntered;
+using cases::FreshWindow;
 using cases::Header;
 using cases::ReadHeader;
 using cases::RecordError;

@@ -553,24 +553,11 @@ QString OpenCaseRow(frmBorewise& form, const CaseBook& book, std::size_t row)
 {
     if (const QString error = book.ReadError(row); !error.isEmpty())
         return error;
-    // A freshly started window, made once per locale: starting one costs more than a row.
-    struct Fresh {
-        RowPlatform platform;
-        std::optional<frmBorewise> form;
-        QLocale locale;
-    };
-    thread_local Fresh fresh;
+    thread_local FreshWindow fresh;
     RowPlatform platform(&form.platform());
     frmBorewise entered(platform);
-    const QString error = EnterRow(entered, platform, book.header, book.Cells(row), [&] {
-        if (!fresh.form || !(fresh.locale == NumberLocale())) {
-            fresh.form.emplace(fresh.platform);
-            fresh.form->Form_Load();
-            fresh.form->Form_Activate();
-            fresh.locale = NumberLocale();
-        }
-        entered.RestartFrom(*fresh.form);
-    });
+    const QString error = EnterRow(entered, platform, book.header, book.Cells(row),
+                                   [&] { fresh.RestartInto(entered); });
     if (!error.isEmpty())
         return error;
     form.TakeCaseFrom(entered);

@@ -1,6 +1,7 @@
 #include "cases/EnterRow.h"
 
 #include "cases/RowChoices.h"
+#include "core/Numbers.h"
 #include "form/frmBorewise.h"
 
 #include <QDate>
@@ -139,6 +140,17 @@ int RowPlatform::MessageBox(const QString& text, const QString& title, MsgIcon i
 
 QDate RowPlatform::Today() { return boxes_ ? boxes_->Today() : QDate::currentDate(); }
 QSize RowPlatform::ScreenSize() { return boxes_ ? boxes_->ScreenSize() : QSize(1024, 768); }
+
+void FreshWindow::RestartInto(frmBorewise& form)
+{
+    if (!form_ || !(locale_ == NumberLocale())) {
+        form_.emplace(platform_);
+        form_->Form_Load();
+        form_->Form_Activate();
+        locale_ = NumberLocale();
+    }
+    form.RestartFrom(*form_);
+}
 
 QString EnterRow(frmBorewise& form, RowPlatform& platform, const Cells& cells, const std::function<void()>& reset,
                  ComparisonOptions* options)

@@ -6,17 +6,16 @@
 #include "cases/Columns.h"
 #include "core/Platform.h"
 #include "form/MethodComparison.h"
+#include "form/frmBorewise.h"
 
+#include <QLocale>
 #include <QString>
 #include <QStringList>
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
-
-namespace borewise {
-class frmBorewise;
-}
 
 namespace borewise::cases {
 
@@ -46,6 +45,18 @@ public:
 
 private:
     Platform* boxes_;
+};
+
+// A window as it is once started, kept to put other windows into that state (RestartFrom):
+// starting a window costs more than entering a row. Started again when the locale changed.
+class FreshWindow {
+public:
+    void RestartInto(frmBorewise& form);
+
+private:
+    RowPlatform platform_;
+    std::optional<frmBorewise> form_;
+    QLocale locale_;
 };
 
 // Enters one row into `form`, a window model driven by `platform`, as the batch tool does: every
