@@ -1,7 +1,18 @@
 #pragma once
-// Locale-aware number services. Every routine reads the default QLocale at each call, so the
+// Locale-aware number services. They follow the default QLocale as it is at each call, so the
 // window follows the user's settings, the batch tool an English locale and the tests whatever
 // locale they set. Nothing here uses the C library's locale-dependent parsing or printing.
+//
+// What they keep between calls: for each thread, the symbols of the default locale last seen
+// (its NumberConvention, decimal and group separators, signs and exponent, and whether the fast
+// paths may take it), made again when a call finds the default locale changed; a call
+// constructs the default QLocale and compares it with the one kept. A ThreadLocale pins a
+// locale's symbols for its thread and a LocaleReadOnce the default's, and calls under either
+// construct no QLocale at all.
+//
+// The rule is QLocale's own reading and writing (toFloat, toDouble, toString), which every
+// locale takes. For the common locales core/NumbersFast.h reads and writes the same texts
+// without QLocale's conversions; its header says what that saves and what holds the two equal.
 
 #include <QLocale>
 #include <QString>
