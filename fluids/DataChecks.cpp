@@ -5,11 +5,7 @@
 
 #include <QVarLengthArray>
 
-#include <algorithm>
-#include <array>
-#include <cstdint>
 #include <initializer_list>
-#include <numeric>
 
 namespace borewise {
 
@@ -24,74 +20,20 @@ const QString GreaterThanZero = QStringLiteral(" must be greater than 0.");
 
 QString Joined(const QStringList& names) { return names.join(QStringLiteral(", ")); }
 
-// The names of the fields a stage finds wanting, as the literals of this file that name them.
+// The names of the fields a stage finds wanting.
 using Names = QVarLengthArray<const char*, 8>;
 
-// "<head>(<name>, <name>, ...).", from literals. The checks run after every keystroke and fail
-// while data is still being entered, again and again with the same few lists of names, so the
-// messages made last are kept with the literals they were made from and given out again: a
-// literal's address always holds the same words.
-class NameLists {
-public:
-    NameLists() { std::iota(order_.begin(), order_.end(), std::uint8_t(0)); }
-
-    const QString& Of(const char* head, const Names& names)
-    {
-        auto at = std::find_if(order_.begin(), order_.end(),
-                               [&](std::uint8_t i) { return made_[i].head == head && Same(made_[i].names, names); });
-        if (at == order_.end())
-            at = Remember(head, names);
-        std::rotate(order_.begin(), at, at + 1);
-        return made_[order_.front()].text;
-    }
-
-private:
-    static constexpr std::size_t Kept = 16;
-    using Order = std::array<std::uint8_t, Kept>;
-
-    struct Made {
-        const char* head = nullptr;
-        Names names;
-        QString text;
-    };
-
-    // Names compared as addresses, in a loop rather than one call of memcmp for these few.
-    static bool Same(const Names& a, const Names& b)
-    {
-        if (a.size() != b.size())
-            return false;
-        for (qsizetype i = 0; i < a.size(); ++i) {
-            if (a[i] != b[i])
-                return false;
-        }
-        return true;
-    }
-
-    // Makes the message in the entry used longest ago; returns that entry's place in the order.
-    [[gnu::noinline]] Order::iterator Remember(const char* head, const Names& names)
-    {
-        const auto at = order_.end() - 1;
-        Made& entry = made_[*at];
-        entry.head = head;
-        entry.names = names;
-        entry.text = QLatin1StringView(head);
-        for (qsizetype i = 0; i < names.size(); ++i) {
-            if (i > 0)
-                entry.text += QLatin1StringView(", ");
-            entry.text += QLatin1StringView(names[i]);
-        }
-        entry.text += QLatin1StringView(").");
-        return at;
-    }
-
-    std::array<Made, Kept> made_;
-    Order order_;  // the entries by their last use, the latest first
-};
-
+// "<head>(<name>, <name>, ...).", from literals.
 QString NameList(const char* head, const Names& names)
 {
-    thread_local NameLists lists;
-    return lists.Of(head, names);
+    QString text = QLatin1StringView(head);
+    for (qsizetype i = 0; i < names.size(); ++i) {
+        if (i > 0)
+            text += QLatin1StringView(", ");
+        text += QLatin1StringView(names[i]);
+    }
+    text += QLatin1StringView(").");
+    return text;
 }
 
 // The completeness and numeric stages over the required fields, in order; "" when both pass.
