@@ -20,6 +20,7 @@ constexpr int EvaluationLimit = 200;
 constexpr double Pi = std::numbers::pi;
 const double Ln19000 = std::log(19000.0);
 const double LnMillion = std::log(1e6);
+const double Million03 = std::pow(1e6, 0.3);  // (10⁶)^0.3
 
 bool Positive(double x) { return std::isfinite(x) && x > 0; }
 
@@ -37,15 +38,16 @@ struct PipeTerms {
     }
 };
 
-// The terms of C that depend on β (and D) but not on Re_D. Powers are taken through logarithms,
-// so that one evaluation of C costs one logarithm and three exponentials.
+// The terms of C that depend on β (and D) but not on Re_D. The Reynolds number enters only
+// through powers of Re_D^-0.1 (A ∝ Re_D^-0.8, the slope term ∝ Re_D^-0.7, the β^3.5 term ∝
+// Re_D^-0.3), so that one evaluation of C costs one logarithm and one exponential.
 struct BetaTerms {
     double beta = 0, b4 = 0;
     double fixed = 0;     // 0.5961 + 0.0261β² − 0.216β⁸ − the M'2 term + the small-pipe term
-    double b35 = 0;       // β^3.5
+    double a8 = 0;        // (19000β)^0.8: A = a8 · Re_D^-0.8
+    double slope7 = 0;    // 0.000521 (10⁶β)^0.7
+    double b35 = 0;       // β^3.5 (10⁶)^0.3
     double tapping = 0;   // the tapping coefficient × β⁴ ÷ (1 − β⁴)
-    double lnA = 0;       // ln(19000β), for A = (19000β ÷ Re_D)^0.8
-    double lnSlope = 0;   // ln(10⁶β), for (10⁶β ÷ Re_D)^0.7
 
     BetaTerms(const PipeTerms& pipe, double b) : beta(b)
     {
@@ -56,19 +58,19 @@ struct BetaTerms {
         fixed = 0.5961 + 0.0261 * b2 - 0.216 * b4 * b4
                 - 0.031 * (m2 - 0.8 * std::exp(1.1 * std::log(m2))) * std::exp(1.3 * lnB)
                 + 0.011 * (0.75 - b) * pipe.smallPipe;
-        b35 = b2 * b * std::sqrt(b);
+        a8 = std::exp(0.8 * (Ln19000 + lnB));
+        slope7 = 0.000521 * std::exp(0.7 * (LnMillion + lnB));
+        b35 = b2 * b * std::sqrt(b) * Million03;
         tapping = pipe.tapping * b4 / (1.0 - b4);
-        lnA = Ln19000 + lnB;
-        lnSlope = LnMillion + lnB;
     }
 
     // C at Re_D.
     double C(double re) const
     {
-        const double lnRe = std::log(re);
-        const double a = std::exp(0.8 * (lnA - lnRe));
-        return fixed + 0.000521 * std::exp(0.7 * (lnSlope - lnRe))
-               + (0.0188 + 0.0063 * a) * b35 * std::exp(0.3 * (LnMillion - lnRe)) + tapping * (1.0 - 0.11 * a);
+        const double t = std::exp(-0.1 * std::log(re));  // Re_D^-0.1
+        const double t2 = t * t, t3 = t2 * t, t4 = t2 * t2, t7 = t4 * t3, t8 = t4 * t4;
+        const double a = a8 * t8;
+        return fixed + slope7 * t7 + (0.0188 + 0.0063 * a) * b35 * t3 + tapping * (1.0 - 0.11 * a);
     }
     // 1 ÷ √(1 − β⁴)
     double E() const { return 1.0 / std::sqrt(1.0 - b4); }
@@ -239,8 +241,10 @@ void SolveMassFlow(Solution& s)
         return x > 0;
     };
     double q;
-    if (BracketAndFind(g, lo, hi, flo, fhi, up, down, s, q))
+    if (BracketAndFind(g, lo, hi, flo, fhi, up, down, s, q)) {
         k.massFlow = q;
+        s.c = terms.C(ReynoldsOf(q, k.viscosity, k.pipe));
+    }
 }
 
 void SolveDeltaP(Solution& s)
@@ -256,6 +260,7 @@ void SolveDeltaP(Solution& s)
         s.failure = Failure::NoBracket;
         return;
     }
+    s.c = c;
     if (!k.compressible) {
         k.deltaP = root * root;
         return;
@@ -308,6 +313,51 @@ constexpr double BetaNearOne = 1e-9;
 // Below the first grid point the search halves β down to this.
 constexpr double BetaSmallest = 1e-6;
 
+// From this Reynolds number up, the left side of the bore's equation rises with β all the way
+// from 0 to 1, for every pipe from 10 mm to 2 m and every ε of a pressure ratio down to 0.75
+// (checked on a fine grid of β, D and Re_D: the first fall appears below Re_D ≈ 430, near
+// β = 0.995), so that the one root may be bracketed from a first guess.
+constexpr double MonotoneReynolds = 1e4;
+
+// The bore where the left side f rises with β: a first guess with C = 0.6 and the ε of
+// β = 0.5, then a bracket widened from it. X = β² ÷ √(1 − β⁴) gives β⁴ = X² ÷ (1 + X²).
+template <class F>
+void SolveBoreRising(Solution& s, F f, double t, double x)
+{
+    Case& k = s.figures;
+    const double eps0 = k.compressible ? EpsilonAt(ExpansibilityTerm(0.5), x, k.kappa) : 1.0;
+    const double x0 = t / (0.6 * eps0);
+    double lo = std::pow(x0 * x0 / (1.0 + x0 * x0), 0.25);
+    if (!(lo > 0) || !(lo < 1)) {
+        s.failure = Failure::NoBracket;
+        return;
+    }
+    double hi = lo, flo = f(lo), fhi = flo;
+    s.evaluations = 1;
+    // A small first step, so that a good guess gives a narrow bracket.
+    if (flo < 0) {
+        hi = std::min(lo * 1.01, 1.0 - (1.0 - lo) * 0.5);
+        fhi = f(hi);
+    } else {
+        lo = hi * 0.99;
+        flo = f(lo);
+    }
+    ++s.evaluations;
+    const auto up = [](double& b) {
+        b = 1.0 - (1.0 - b) * 0.5;
+        return 1.0 - b >= BetaNearOne;
+    };
+    const auto down = [](double& b) {
+        b *= 0.5;
+        return b >= BetaSmallest;
+    };
+    double b;
+    if (BracketAndFind(f, lo, hi, flo, fhi, up, down, s, b)) {
+        k.bore = b * k.pipe;
+        s.c = BetaTerms(PipeTerms(k.pipe), k.bore / k.pipe).C(ReynoldsOf(k.massFlow, k.viscosity, k.pipe));
+    }
+}
+
 void SolveBore(Solution& s)
 {
     Case& k = s.figures;
@@ -316,7 +366,8 @@ void SolveBore(Solution& s)
     const double x = k.compressible ? k.deltaP / k.p1 : 0.0;
     // C ε β² ÷ √(1 − β⁴) = q_m ÷ (π/4 D² √(2 Δp ρ1)). The left side starts at 0 for β = 0; at
     // a low Reynolds number C leaves any physical value as β nears 1 and the left side may
-    // cross the right one again, so the root taken is the first one from the smallest β up.
+    // cross the right one again, so there the root taken is the first one from the smallest β
+    // up; above MonotoneReynolds it has only one.
     const double t = k.massFlow / (Pi / 4.0 * k.pipe * k.pipe * std::sqrt(2.0 * k.deltaP * k.density));
     const auto f = [&](double b) {
         const BetaTerms terms(pipe, b);
@@ -325,6 +376,10 @@ void SolveBore(Solution& s)
     };
     if (!Positive(t) || !Positive(re)) {
         s.failure = Failure::NoBracket;
+        return;
+    }
+    if (re >= MonotoneReynolds) {
+        SolveBoreRising(s, f, t, x);
         return;
     }
     double lo = 0, flo = -t;  // f(0) = −t
@@ -377,6 +432,7 @@ void SolveBore(Solution& s)
         return;
     }
     k.bore = b * k.pipe;
+    s.c = BetaTerms(pipe, k.bore / k.pipe).C(re);
 }
 
 // The figures the unknown needs are positive and finite, and a known bore lies inside the pipe.
@@ -581,7 +637,10 @@ Solution Solve(const Case& input, Unknown unknown)
     const Case& k = s.figures;
     s.beta = k.bore / k.pipe;
     s.reynolds = ReynoldsOf(k.massFlow, k.viscosity, k.pipe);
-    s.c = DischargeCoefficient(s.beta, s.reynolds, k.pipe);
+    // C at the solution, as the solve worked it out from the terms it had (the same figure
+    // DischargeCoefficient gives).
+    if (s.c == 0)
+        s.c = DischargeCoefficient(s.beta, s.reynolds, k.pipe);
     s.epsilon = k.compressible ? Expansibility(s.beta, k.deltaP, k.p1, k.kappa) : 1.0;
     // A root outside C's physical range, or at a Reynolds number no double holds, is no
     // solution: the unknown goes back to the input's figure with the reason.
