@@ -36,20 +36,12 @@ AboutBox::AboutBox()
     : lines_(AboutLines().size(), Label(ControlId::None)), handlers_{
                                                                {"cmdExit", Event::Click, [this] { cmdExit_Click(); }}}
 {
+    for (std::size_t i = 0; i < lines_.size(); ++i)
+        Own(AboutLines()[i].label, lines_[i]);
     StartFromDesign();
 }
 
 const FormDesign& AboutBox::Form() const { return AboutBoxDesign(); }
-
-Control* AboutBox::Find(std::string_view name)
-{
-    const std::vector<AboutLine>& lines = AboutLines();
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        if (name == lines[i].label)
-            return &lines_[i];
-    }
-    return nullptr;
-}
 
 QString AboutBox::Caption(const QString& name) const
 {

@@ -27,7 +27,6 @@ public:
 
     // --- the box as the binder sees it: the text lines, and "OK"
     const FormDesign& Form() const override;
-    Control* Find(std::string_view name) override;
     const HandlerTable& Handlers() override { return handlers_; }
 
     // Sets the caption of every text line.

@@ -111,6 +111,22 @@ void ApplyDesign(Control& c, const ControlDesign& d)
     }
 }
 
+Control* WindowModel::Find(std::string_view name)
+{
+    for (const auto& [n, c] : owned_) {
+        if (name == n)
+            return c;
+    }
+    return nullptr;
+}
+
+void WindowModel::Own(std::initializer_list<std::pair<const char*, Control*>> controls)
+{
+    owned_.insert(owned_.end(), controls.begin(), controls.end());
+}
+
+void WindowModel::Own(const char* name, Control& control) { owned_.emplace_back(name, &control); }
+
 void WindowModel::StartFromDesign()
 {
     for (const ControlDesign& d : Form().controls) {
@@ -197,6 +213,16 @@ void WindowModel::Select(OptionButton& option)
         RunHandler(Handlers(), mine->name, Event::Click);
 }
 
-void WindowModel::SetFocus(std::string_view name) { RunHandler(Handlers(), name, Event::GotFocus); }
+void WindowModel::SetFocus(std::string_view name)
+{
+    if (RunHandler(Handlers(), name, Event::GotFocus))
+        return;
+    for (const ControlDesign& d : Form().controls) {
+        if (name == d.name && d.numeric) {
+            if (Control* c = Find(name))
+                SelectAll(*static_cast<TextField*>(c));
+        }
+    }
+}
 
 }  // namespace borewise

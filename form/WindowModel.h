@@ -80,8 +80,9 @@ public:
     virtual const FormDesign& Form() const = 0;
     // The state of the control `name`, of the type its design row's kind keeps (TextField,
     // TextPane for a multiLine field, Label, Frame, OptionButton, ComboBox, Button); nullptr for
-    // a control the model keeps none of, which stays as built.
-    virtual Control* Find(std::string_view name) = 0;
+    // a control the model keeps none of, which stays as built. The default reads the names the
+    // model gave with Own().
+    virtual Control* Find(std::string_view name);
     // Clicks, double clicks and focus by control name.
     virtual const HandlerTable& Handlers() = 0;
 
@@ -101,7 +102,8 @@ public:
     // The option chosen: the others of its container are cleared; the handler runs when it was
     // not chosen before.
     virtual void Select(OptionButton& option);
-    // The focus came into the control `name`: runs its GotFocus handler.
+    // The focus came into the control `name`: runs its GotFocus handler; without one, a numeric
+    // field (ControlDesign::numeric) selects its whole text, as the calculator's do.
     virtual void SetFocus(std::string_view name);
 
     // Whether the model keeps which control has the keyboard focus (Focus(): "" for none) and
@@ -115,6 +117,10 @@ public:
     std::function<void(const QString&)> copyToClipboard;
 
 protected:
+    // Names the model's controls for the default Find, in its constructor before
+    // StartFromDesign: Own({{"txtP", &txtP}, {"cmdGo", &cmdGo}}).
+    void Own(std::initializer_list<std::pair<const char*, Control*>> controls);
+    void Own(const char* name, Control& control);
     // Every control the model names starts as its design row lays it out (ApplyDesign); for the
     // model's constructor.
     void StartFromDesign();
@@ -122,6 +128,9 @@ protected:
     const ControlDesign* RowOf(const Control& c);
     // Writes a field's text by the shared rules and runs its Change handler when it changed.
     void WriteText(TextField& field, const QString& text);
+
+private:
+    std::vector<std::pair<const char*, Control*>> owned_;
 };
 
 }  // namespace borewise

@@ -41,6 +41,7 @@ frmCaseRows::frmCaseRows()
         {"cmdCancel", Event::Click, [this] { cmdCancel_Click(); }},
     }
 {
+    Own("lblPrompt", lblPrompt);
     StartFromDesign();
 }
 

@@ -27,7 +27,6 @@ public:
 
     // --- the dialog as the binder sees it: the prompt, the title and the buttons' _Click
     const FormDesign& Form() const override { return frmCaseRowsDesign(); }
-    Control* Find(std::string_view name) override { return name == "lblPrompt" ? &lblPrompt : nullptr; }
     const HandlerTable& Handlers() override { return handlers_; }
     QString Caption() const override { return caption; }
 

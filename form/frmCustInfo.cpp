@@ -51,18 +51,8 @@ frmCustInfo::frmCustInfo(CalculatorState& state)
                          {"txtTag", Event::GotFocus, [this] { txtTag_GotFocus(); }},
                      }
 {
+    Own({{"txtCust1", &txtCust1}, {"txtCust2", &txtCust2}, {"txtTag", &txtTag}});
     StartFromDesign();
-}
-
-Control* frmCustInfo::Find(std::string_view name)
-{
-    if (name == "txtCust1")
-        return &txtCust1;
-    if (name == "txtCust2")
-        return &txtCust2;
-    if (name == "txtTag")
-        return &txtTag;
-    return nullptr;
 }
 
 bool frmCustInfo::Printing() const { return unloaded && state_.MsgResponse == MsgOk; }

@@ -33,7 +33,6 @@ public:
     // --- the dialog as the binder sees it: the three fields, the buttons' _Click and the
     // fields' _GotFocus by name
     const FormDesign& Form() const override { return frmCustInfoDesign(); }
-    Control* Find(std::string_view name) override;
     const HandlerTable& Handlers() override { return handlers_; }
     // Closed with "print" (cmdPrint_Click).
     bool Printing() const;

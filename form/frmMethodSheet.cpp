@@ -281,33 +281,7 @@ frmMethodSheet::frmMethodSheet(frmBorewise& main) : main_(main), printer_(&main)
 
 void frmMethodSheet::Start()
 {
-    StartFromDesign();
-    handlers_ = {
-        {"cmdCopy", Event::Click,
-         [this] {
-             if (copyToClipboard)
-                 copyToClipboard(CopyText());
-         }},
-        {"cmdPrint", Event::Click, [this] { cmdPrint_Click(); }},
-        {"cmdSavePdf", Event::Click, [this] { cmdSavePdf_Click(); }},
-        {"txtViscosity", Event::GotFocus, [this] { SelectAll(txtViscosity); }},
-        {"txtKappa", Event::GotFocus, [this] { SelectAll(txtKappa); }},
-        {"txtDpUncertainty", Event::GotFocus, [this] { SelectAll(txtDpUncertainty); }},
-        {"txtDensityUncertainty", Event::GotFocus, [this] { SelectAll(txtDensityUncertainty); }},
-        {"txtPipeUncertainty", Event::GotFocus, [this] { SelectAll(txtPipeUncertainty); }},
-        {"txtBoreUncertainty", Event::GotFocus, [this] { SelectAll(txtBoreUncertainty); }},
-        {"txtMetalTemperature", Event::GotFocus, [this] { SelectAll(txtMetalTemperature); }},
-    };
-    cboPlateMaterial.rows = cboPipeMaterial.rows = MaterialRows;
-    cboPlateMaterial.index = cboPipeMaterial.index = 0;
-    cboMetalTemperatureUnit.rows = QStringList{u"°F"_s, u"°C"_s};
-    cboMetalTemperatureUnit.index = 0;
-    Refresh();
-}
-
-Control* frmMethodSheet::Find(std::string_view name)
-{
-    const std::pair<const char*, Control*> controls[] = {
+    Own({
         {"txtDpUncertainty", &txtDpUncertainty},
         {"txtDensityUncertainty", &txtDensityUncertainty},
         {"txtPipeUncertainty", &txtPipeUncertainty},
@@ -325,12 +299,22 @@ Control* frmMethodSheet::Find(std::string_view name)
         {"lblSheetMsg", &lblSheetMsg},
         {"cmdPrint", &cmdPrint},
         {"cmdSavePdf", &cmdSavePdf},
+    });
+    StartFromDesign();
+    handlers_ = {
+        {"cmdCopy", Event::Click,
+         [this] {
+             if (copyToClipboard)
+                 copyToClipboard(CopyText());
+         }},
+        {"cmdPrint", Event::Click, [this] { cmdPrint_Click(); }},
+        {"cmdSavePdf", Event::Click, [this] { cmdSavePdf_Click(); }},
     };
-    for (const auto& [n, c] : controls) {
-        if (name == n)
-            return c;
-    }
-    return nullptr;
+    cboPlateMaterial.rows = cboPipeMaterial.rows = MaterialRows;
+    cboPlateMaterial.index = cboPipeMaterial.index = 0;
+    cboMetalTemperatureUnit.rows = QStringList{u"°F"_s, u"°C"_s};
+    cboMetalTemperatureUnit.index = 0;
+    Refresh();
 }
 
 TextField* frmMethodSheet::FieldNamed(const char* name)

@@ -97,8 +97,8 @@ public:
 
     // --- the window as the binder sees it
     const FormDesign& Form() const override { return frmMethodSheetDesign(); }
-    Control* Find(std::string_view name) override;
-    // cmdCopy, cmdPrint, cmdSavePdf; the focus coming into a field selects its text.
+    // cmdCopy, cmdPrint, cmdSavePdf; the controls by name are the model's own (Own), and the
+    // focus coming into a field selects its text (the numeric fields' default).
     const HandlerTable& Handlers() override { return handlers_; }
 
     // Reads the main window again and rebuilds the panes. The fields' texts are the case's

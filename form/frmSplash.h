@@ -29,9 +29,9 @@ public:
     // `state` holds the calculator's shared variables, AppPath among them.
     frmSplash(CalculatorState& state, Platform& platform) : state_(state), platform_(platform) {}
 
-    // --- the window as the binder sees it: nothing on it changes or answers the user
+    // --- the window as the binder sees it: nothing on it changes or answers the user (it
+    // names no control)
     const FormDesign& Form() const override;
-    Control* Find(std::string_view) override { return nullptr; }
     const HandlerTable& Handlers() override { return handlers_; }
 
     // Sets AppPath from the program's folder, or the data folders when the pictures are not there.

@@ -62,6 +62,13 @@ struct ToolModel : WindowModel {
 
     ToolModel()
     {
+        Own({{"txtP", &txtP},
+             {"txtNote", &txtNote},
+             {"optA", &optA},
+             {"optB", &optB},
+             {"cboUnit", &cboUnit},
+             {"cmdGo", &cmdGo},
+             {"lblOut", &lblOut}});
         StartFromDesign();
         cboUnit.rows = {u"bar"_s, u"psi"_s};
         const auto log = [this](const char* what) {
@@ -82,22 +89,9 @@ struct ToolModel : WindowModel {
                  if (go)
                      go();
              }},
-            {"txtP", Event::GotFocus, [this] { SelectAll(txtP); }},
         };
     }
     const FormDesign& Form() const override { return ToolDesign(); }
-    Control* Find(std::string_view name) override
-    {
-        const std::pair<const char*, Control*> controls[] = {
-            {"txtP", &txtP},       {"txtNote", &txtNote}, {"optA", &optA},     {"optB", &optB},
-            {"cboUnit", &cboUnit}, {"cmdGo", &cmdGo},     {"lblOut", &lblOut},
-        };
-        for (const auto& [n, c] : controls) {
-            if (name == n)
-                return c;
-        }
-        return nullptr;
-    }
     const HandlerTable& Handlers() override { return table; }
 };
 
