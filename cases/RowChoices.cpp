@@ -206,53 +206,46 @@ void ReadNumbers(const Cells& cells, QStringList& errors)
     }
 }
 
+// The number of an option column of the method sheet, written as the other numbers are; none
+// for an empty cell or, with the reason in `errors`, one that is not a number. `ok` says
+// whether the figure is one the column takes, `range` what it must be.
+template <class Ok>
+std::optional<double> OptionNumber(const Cells& cells, Column c, QStringList& errors, Ok ok, const char* range)
+{
+    const std::optional<QString>& cell = cells[c];
+    if (!cell || cell->trimmed().isEmpty())
+        return std::nullopt;
+    const auto error = [&](const QString& why) {
+        errors << QString::fromLatin1(ColumnName(c)) + QStringLiteral(": ") + cells.Quote(c) + why;
+        return std::nullopt;
+    };
+    double value;
+    if (cell->contains(u','))
+        return error(cells.WrongSeparator());
+    if (!ReadDouble(FieldText(cell->trimmed()), value))
+        return error(QStringLiteral(" is not a number"));
+    if (!ok(value))
+        return error(QString::fromLatin1(range));
+    return value;
+}
+
 // The viscosity (mPa·s, the same figure as centipoise) and isentropic exponent the method sheet
-// columns use instead of their defaults: numbers above 0, written as the other numbers are.
+// columns use instead of their defaults (numbers above 0), the instruments' uncertainties in %
+// (0 or more), the metals and their temperature.
 void ReadComparisonOptions(const Cells& cells, ComparisonOptions& options, QStringList& errors)
 {
-    for (const Column c : {Column::viscosity_cp, Column::isentropic_exponent}) {
-        const std::optional<QString>& cell = cells[c];
-        if (!cell)
-            continue;
-        const auto error = [&](const QString& why) {
-            errors << QString::fromLatin1(ColumnName(c)) + QStringLiteral(": ") + cells.Quote(c) + why;
-        };
-        double value;
-        if (cell->contains(u','))
-            error(cells.WrongSeparator());
-        else if (!ReadDouble(FieldText(cell->trimmed()), value))
-            error(QStringLiteral(" is not a number"));
-        else if (!(value > 0) || !std::isfinite(value))
-            error(QStringLiteral(" must be greater than 0"));
-        else
-            (c == Column::viscosity_cp ? options.viscosity : options.kappa) = value;
-    }
-    // The instruments' uncertainties in %: numbers of 0 or more.
+    const auto positive = [](double v) { return v > 0 && std::isfinite(v); };
+    const auto notNegative = [](double v) { return v >= 0 && std::isfinite(v); };
+    constexpr const char* AboveZero = " must be greater than 0";
+    options.viscosity = OptionNumber(cells, Column::viscosity_cp, errors, positive, AboveZero);
+    options.kappa = OptionNumber(cells, Column::isentropic_exponent, errors, positive, AboveZero);
     const std::pair<Column, double*> uncertainties[] = {
         {Column::dp_uncertainty_pct, &options.uncertainties.deltaP},
         {Column::density_uncertainty_pct, &options.uncertainties.density},
         {Column::pipe_uncertainty_pct, &options.uncertainties.pipe},
         {Column::bore_uncertainty_pct, &options.uncertainties.bore}};
-    for (const auto& uncertainty : uncertainties) {
-        // Named apart: clang before 16 lets no lambda capture a structured binding.
-        const Column c = uncertainty.first;
-        double* const to = uncertainty.second;
-        const std::optional<QString>& cell = cells[c];
-        if (!cell || cell->trimmed().isEmpty())
-            continue;
-        const auto error = [&](const QString& why) {
-            errors << QString::fromLatin1(ColumnName(c)) + QStringLiteral(": ") + cells.Quote(c) + why;
-        };
-        double value;
-        if (cell->contains(u','))
-            error(cells.WrongSeparator());
-        else if (!ReadDouble(FieldText(cell->trimmed()), value) || !std::isfinite(value))
-            error(QStringLiteral(" is not a number"));
-        else if (value < 0)
-            error(QStringLiteral(" must be 0 or more"));
-        else
-            *to = value;
-    }
+    for (const auto& [c, to] : uncertainties)
+        *to = OptionNumber(cells, c, errors, notNegative, " must be 0 or more").value_or(0);
     for (const Column c : {Column::plate_material, Column::pipe_material}) {
         const std::optional<QString>& cell = cells[c];
         if (!cell || cell->trimmed().isEmpty())
@@ -267,20 +260,14 @@ void ReadComparisonOptions(const Cells& cells, ComparisonOptions& options, QStri
     const QString scale = unit ? unit->trimmed() : QString();
     if (!scale.isEmpty() && scale != u"F" && scale != u"C")
         errors << QStringLiteral("metal_temperature_unit: ") + Quoted(*unit) + QStringLiteral(" is neither F nor C");
-    if (const std::optional<QString>& cell = cells[Column::metal_temperature]; cell && !cell->trimmed().isEmpty()) {
-        double value;
-        if (cell->contains(u','))
-            errors << QStringLiteral("metal_temperature: ") + cells.Quote(Column::metal_temperature)
-                          + cells.WrongSeparator();
-        else if (!ReadDouble(FieldText(cell->trimmed()), value) || !std::isfinite(value))
-            errors << QStringLiteral("metal_temperature: ") + Quoted(*cell) + QStringLiteral(" is not a number");
-        else if (scale.isEmpty())
-            errors << QStringLiteral("metal_temperature_unit: F or C is needed with metal_temperature");
-        else if (value < (scale == u"C" ? -273.15 : -459.67))
-            errors << QStringLiteral("metal_temperature: ") + Quoted(*cell) + QStringLiteral(" is below absolute zero");
-        else
-            options.metalTemperature = scale == u"C" ? value : standard::CelsiusOfFahrenheit(value);
-    }
+    const double absoluteZero = scale == u"C" ? -273.15 : -459.67;
+    const std::optional<double> t = OptionNumber(
+        cells, Column::metal_temperature, errors, [&](double v) { return std::isfinite(v) && v >= absoluteZero; },
+        " is below absolute zero");
+    if (t && scale.isEmpty())
+        errors << QStringLiteral("metal_temperature_unit: F or C is needed with metal_temperature");
+    else if (t)
+        options.metalTemperature = scale == u"C" ? *t : standard::CelsiusOfFahrenheit(*t);
 }
 
 }  // namespace
