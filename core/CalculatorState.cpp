@@ -239,7 +239,8 @@ constexpr Label S::* Labels[] = {&S::lblSGf1,   &S::lblSGf2,          &S::lblSGb
 constexpr Button S::*Buttons[] = {&S::cmdPrint,           &S::cmdExit,       &S::mnuFile,        &S::mnuOpenCase,
                                   &S::mnuSaveCase,        &S::mnuSaveCaseAs, &S::mnuRecentCases, &S::mnuPrint,
                                   &S::mnuSavePdf,         &S::mnuExit,       &S::mnuTools,       &S::mnuMethodSheet,
-                                  &S::mnuSteamProperties, &S::mnuHelp,       &S::mnuUserGuide,   &S::mnuAbout};
+                                  &S::mnuSteamProperties, &S::mnuFlowTable,  &S::mnuHelp,        &S::mnuUserGuide,
+                                  &S::mnuAbout};
 constexpr UnitList S::* Lists[] = {&S::FlowUnitList,    &S::TimeUnitList,    &S::DeltaPUnitList, &S::PressUnitList,
                                    &S::DensityUnitList, &S::ZfDensityUnitList, &S::PipeIDUnitList,
                                    &S::BoreUnitList,    &S::NomSizeList,     &S::PipeIDList};
@@ -266,7 +267,7 @@ std::vector<Control*> CalculatorState::Controls()
 
 void CalculatorState::RestoreFrom(const CalculatorState& prepared)
 {
-    static_assert(sizeof(CalculatorState) == 6168,
+    static_assert(sizeof(CalculatorState) == 6216,
                   "CalculatorState has a new member: restore it in CalculatorState::RestoreFrom");
     RestoreAll(*this, prepared, TextFields);
     RestoreAll(*this, prepared, ComboBoxes);

@@ -96,6 +96,7 @@ enum class ControlId : std::uint8_t {
     mnuTools,
     mnuMethodSheet,
     mnuSteamProperties,
+    mnuFlowTable,
     mnuHelp,
     mnuUserGuide,
     mnuAbout,
@@ -328,8 +329,8 @@ public:
         mnuSaveCaseAs{ControlId::mnuSaveCaseAs}, mnuRecentCases{ControlId::mnuRecentCases};
     Button mnuFile{ControlId::mnuFile}, mnuPrint{ControlId::mnuPrint}, mnuSavePdf{ControlId::mnuSavePdf},
         mnuExit{ControlId::mnuExit}, mnuTools{ControlId::mnuTools}, mnuMethodSheet{ControlId::mnuMethodSheet},
-        mnuSteamProperties{ControlId::mnuSteamProperties}, mnuHelp{ControlId::mnuHelp},
-        mnuUserGuide{ControlId::mnuUserGuide}, mnuAbout{ControlId::mnuAbout};
+        mnuSteamProperties{ControlId::mnuSteamProperties}, mnuFlowTable{ControlId::mnuFlowTable},
+        mnuHelp{ControlId::mnuHelp}, mnuUserGuide{ControlId::mnuUserGuide}, mnuAbout{ControlId::mnuAbout};
 
     // The control that has the keyboard focus in the window.
     ControlId focus = ControlId::None;

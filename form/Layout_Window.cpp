@@ -41,6 +41,7 @@ std::vector<ControlDesign> WindowControls()
         item(ID_NAME(mnuTools), Kind::Menu, "", {}, u"&Tools"_s),
         item(ID_NAME(mnuMethodSheet), Kind::Menu, "mnuTools", {}, u"&Method Sheet..."_s, u"F2"_s),
         item(ID_NAME(mnuSteamProperties), Kind::Menu, "mnuTools", {}, u"Steam && Water Properties..."_s, u"F3"_s),
+        item(ID_NAME(mnuFlowTable), Kind::Menu, "mnuTools", {}, u"&Flow Table..."_s, u"F4"_s),
         item(ID_NAME(mnuHelp), Kind::Menu, "", {}, u"&Help"_s),
         item(ID_NAME(mnuUserGuide), Kind::Menu, "mnuHelp", {}, u"&User Guide"_s, u"F1"_s),
         item(ID_NAME(mnuAbout), Kind::Menu, "", {}, u"&About"_s),

@@ -80,6 +80,7 @@ const std::array<frmBorewise::Handler, std::size_t(ControlId::End)>& ChangeAndCl
             {ControlId::mnuExit, &F::mnuExit_Click},
             {ControlId::mnuMethodSheet, &F::mnuMethodSheet_Click},
             {ControlId::mnuSteamProperties, &F::mnuSteamProperties_Click},
+            {ControlId::mnuFlowTable, &F::mnuFlowTable_Click},
             {ControlId::mnuUserGuide, &F::mnuUserGuide_Click},
             {ControlId::mnuAbout, &F::mnuAbout_Click},
         };
@@ -392,6 +393,12 @@ void frmBorewise::mnuSteamProperties_Click()
 {
     if (openSteamProperties)
         openSteamProperties();
+}
+
+void frmBorewise::mnuFlowTable_Click()
+{
+    if (openFlowTable)
+        openFlowTable();
 }
 
 QString frmBorewise::ResultLine() const

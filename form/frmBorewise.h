@@ -168,13 +168,17 @@ public:
     // Pages that follow the report (the method sheet), made after the customer dialog, so that
     // they carry its lines, on the report's date.
     using FollowingPages = std::function<QList<ReportPage>(const QDate& date)>;
-    // The report, followed by further pages in the same job when given.
-    void PrintReport(const FollowingPages& following = {});
+    // The report, followed by further pages in the same job when given; `kind` names the PDF
+    // file offered when printing fails.
+    void PrintReport(const FollowingPages& following = {}, ReportKind kind = ReportKind::WithSheet);
     // The same report written into a PDF file the user picks (form/frmBorewise_Print.cpp).
     void mnuSavePdf_Click();
     // The report and the pages following it written into one PDF file the user picks, after
     // the customer dialog.
-    void SaveReportPdf(const FollowingPages& following);
+    void SaveReportPdf(const FollowingPages& following, ReportKind kind = ReportKind::WithSheet);
+    // Tools > Flow Table...: opens the flow table beside the window (openFlowTable).
+    void mnuFlowTable_Click();
+    std::function<void()> openFlowTable;
     void mnuAbout_Click();
     void mnuOpenCase_Click();
     void mnuSaveCase_Click();

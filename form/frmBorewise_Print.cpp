@@ -52,7 +52,7 @@ bool frmBorewise::AskCustomerLines()
 
 // The report and the boxes around it change nothing on the window: no field, selection,
 // message or colour, and not Msg, which mirrors the message line.
-void frmBorewise::PrintReport(const FollowingPages& following)
+void frmBorewise::PrintReport(const FollowingPages& following, ReportKind kind)
 {
     if (!AskCustomerLines())
         return;
@@ -68,7 +68,7 @@ void frmBorewise::PrintReport(const FollowingPages& following)
                                                 + QStringLiteral("Save the report as a PDF file instead?"),
                                             QStringLiteral("Print"), MsgIcon::Exclamation, MsgButtons::OkCancel);
     if (answer == MsgOk)
-        OfferPdf(pages, ReportPdfName(*this, today, following ? ReportKind::WithSheet : ReportKind::Report));
+        OfferPdf(pages, ReportPdfName(*this, today, following ? kind : ReportKind::Report));
 }
 
 void frmBorewise::mnuSavePdf_Click()
@@ -77,7 +77,7 @@ void frmBorewise::mnuSavePdf_Click()
         SaveReportPdf({});
 }
 
-void frmBorewise::SaveReportPdf(const FollowingPages& following)
+void frmBorewise::SaveReportPdf(const FollowingPages& following, ReportKind kind)
 {
     if (!AskCustomerLines())
         return;
@@ -88,7 +88,7 @@ void frmBorewise::SaveReportPdf(const FollowingPages& following)
         pages = QList<ReportPage>{BuildReportPage(*this, platform_, logoPath, today)}
                 + (following ? following(today) : QList<ReportPage>());
     }
-    OfferPdf(pages, ReportPdfName(*this, today, following ? ReportKind::WithSheet : ReportKind::Report));
+    OfferPdf(pages, ReportPdfName(*this, today, following ? kind : ReportKind::Report));
 }
 
 // Until the pages are written or the user cancels the file dialog: a failed write says why and

@@ -313,8 +313,9 @@ QString ReportPdfName(const CalculatorState& state, const QDate& date, ReportKin
     for (const QChar c : state.CustTag.trimmed())
         tag += c.isLetterOrNumber() || c == u'-' || c == u'_' || c == u' ' ? c : u'_';
     tag = tag.simplified();
-    const QString what = kind == ReportKind::WithSheet ? QStringLiteral("Borewise report and method sheet ")
-                                                       : QStringLiteral("Borewise report ");
+    const QString what = kind == ReportKind::WithSheet       ? QStringLiteral("Borewise report and method sheet ")
+                         : kind == ReportKind::WithFlowTable ? QStringLiteral("Borewise report and flow table ")
+                                                             : QStringLiteral("Borewise report ");
     return what + (tag.isEmpty() ? QString() : tag + u' ')
            + date.toString(QStringLiteral("yyyy-MM-dd")) + QStringLiteral(".pdf");
 }

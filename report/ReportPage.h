@@ -83,8 +83,9 @@ constexpr int ReportNotesTop = 8000;
 // impossible state: Msg is set and FatalError ends the program.
 ReportPage BuildReportPage(CalculatorState& state, Platform& platform, const QString& logoPath, const QDate& date);
 
-// What a PDF file holds: the report alone, or the report with the method sheet after it.
-enum class ReportKind : std::uint8_t { Report, WithSheet };
+// What a PDF file holds: the report alone, or the report with the method sheet or the flow
+// table after it.
+enum class ReportKind : std::uint8_t { Report, WithSheet, WithFlowTable };
 
 // The suggested file name for the report saved as PDF, from the tag line and the date.
 QString ReportPdfName(const CalculatorState& state, const QDate& date, ReportKind kind = ReportKind::Report);

@@ -77,7 +77,11 @@ void TestViewBinding::controlsByName()
     QVERIFY(properties);
     QCOMPARE(properties->text(), u"Steam && Water Properties..."_s);
     QCOMPARE(properties->shortcut(), QKeySequence(Qt::Key_F3));
-    QCOMPARE(bar[1]->menu()->actions(), (QList<QAction*>{sheet, properties}));
+    QAction* table = w.byName<QAction>("mnuFlowTable");
+    QVERIFY(table);
+    QCOMPARE(table->text(), u"&Flow Table..."_s);
+    QCOMPARE(table->shortcut(), QKeySequence(Qt::Key_F4));
+    QCOMPARE(bar[1]->menu()->actions(), (QList<QAction*>{sheet, properties, table}));
 }
 
 void TestViewBinding::startUpShowsModel()
