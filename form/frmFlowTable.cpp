@@ -59,7 +59,24 @@ QStringList Wrapped(const QString& text, int width)
 
 }  // namespace
 
-frmFlowTable::frmFlowTable(frmBorewise& main) : main_(main) { Refresh(); }
+frmFlowTable::frmFlowTable(frmBorewise& main) : main_(main)
+{
+    StartFromDesign();
+    cboStep.rows = StepRows();
+    cboStep.index = int(std::find(std::begin(FlowTableSteps), std::end(FlowTableSteps), DefaultFlowTableStep)
+                        - std::begin(FlowTableSteps));
+    handlers_ = {
+        {"cmdCopy", Event::Click,
+         [this] {
+             if (copyToClipboard)
+                 copyToClipboard(CopyText());
+         }},
+        {"cmdPrint", Event::Click, [this] { cmdPrint_Click(); }},
+        {"cmdSavePdf", Event::Click, [this] { cmdSavePdf_Click(); }},
+        {"txtFullScale", Event::GotFocus, [this] { SelectAll(txtFullScale); }},
+    };
+    Refresh();
+}
 
 QStringList frmFlowTable::StepRows()
 {
@@ -69,55 +86,60 @@ QStringList frmFlowTable::StepRows()
     return rows;
 }
 
+Control* frmFlowTable::Find(std::string_view name)
+{
+    const std::pair<const char*, Control*> controls[] = {
+        {"txtFullScale", &txtFullScale}, {"cboStep", &cboStep},
+        {"txtTable", &txtTable},         {"lblFullScaleUnit", &lblFullScaleUnit},
+        {"lblNote", &lblNote},           {"lblTableMsg", &lblTableMsg},
+        {"cmdPrint", &cmdPrint},         {"cmdSavePdf", &cmdSavePdf},
+    };
+    for (const auto& [n, c] : controls) {
+        if (name == n)
+            return c;
+    }
+    return nullptr;
+}
+
+void frmFlowTable::Type(TextField& field, QStringView keys)
+{
+    WindowModel::Type(field, keys);  // the calculator's key filter
+    Refresh();
+}
+
+void frmFlowTable::UserEdit(TextField& field, const QString& text, int caret)
+{
+    WindowModel::UserEdit(field, text, caret);
+    Refresh();
+}
+
+void frmFlowTable::Select(ComboBox& combo, int row)
+{
+    if (row < 0 || row >= combo.rows.size() || row == combo.index)
+        return;
+    WindowModel::Select(combo, row);
+    Refresh();
+}
+
 void frmFlowTable::Refresh()
 {
-    const int step = FlowTableSteps[std::clamp(cboStep, 0, int(std::size(FlowTableSteps)) - 1)];
+    const int step = cboStep.index >= 0 ? FlowTableSteps[cboStep.index] : DefaultFlowTableStep;
     table = calculator_.Compute(main_, txtFullScale.text, step, options);
-    fullScaleUnit = main_.cboDeltaPunit.Text();
-    message = table.available ? QString() : table.message;
+    lblFullScaleUnit.caption = main_.cboDeltaPunit.Text();
+    const bool shown = table.available;
+    txtTable.visible = lblNote.visible = shown;
+    lblTableMsg.visible = !shown;
+    cmdPrint.enabled = cmdSavePdf.enabled = PrintEnabled();
+    message = shown ? QString() : table.message;
     note = FlowTableNote(table);
-    // What an empty field stands for: the case's Δp, as flow rate mode has it.
-    fullScaleDefault = table.available && txtFullScale.text.trimmed().isEmpty() ? table.fullScale : QString();
     lines.clear();
-    if (!table.available)
+    if (!shown)
         return;
-    lines << QStringLiteral("Δp in ") + table.dpUnit + QStringLiteral(", flow in ") + table.flowUnit << HeadingLine();
+    lines << QStringLiteral("Full scale ") + table.fullScale + u' ' + table.dpUnit + QStringLiteral("; flow in ")
+                 + table.flowUnit
+          << HeadingLine();
     for (const FlowTableRow& row : table.rows)
         lines << RowLine(row);
-}
-
-void frmFlowTable::cboStep_Click(int row)
-{
-    if (row < 0 || row >= int(std::size(FlowTableSteps)) || row == cboStep)
-        return;
-    cboStep = row;
-    Refresh();
-}
-
-void frmFlowTable::SetSelection(Field& field, int selStart, int selLength)
-{
-    field.selStart = selStart;
-    field.selLength = selLength;
-}
-
-void frmFlowTable::Type(Field& field, QStringView keys)
-{
-    for (QChar ch : keys) {
-        const int key = ch == QChar(KeyDelete)
-                            ? KeyDelete
-                            : NumericKeyFilter(ch.unicode(), field.text, field.selStart, field.selLength);
-        if (key != KeyDropped)
-            ApplyTypedKey(key, field.text, field.selStart, field.selLength, FullScaleFieldLength);
-    }
-    Refresh();
-}
-
-void frmFlowTable::UserEdit(Field& field, const QString& text, int caret)
-{
-    field.text = text.left(FullScaleFieldLength);
-    field.selStart = caret < 0 ? int(field.text.size()) : std::clamp(caret, 0, int(field.text.size()));
-    field.selLength = 0;
-    Refresh();
 }
 
 QString frmFlowTable::CopyText() const
@@ -151,8 +173,7 @@ ReportPage frmFlowTable::Page(const QDate& date) const
             << QStringLiteral(" Program: Tarvell Borewise " BOREWISE_VERSION);
     if (!table.available)
         return BuildMethodSheetPage(Caption, {{QString(), heading}, {QString(), Wrapped(message, ReportSheetColumns)}});
-    const QStringList scale{QStringLiteral("Full scale ") + table.fullScale + u' ' + table.dpUnit
-                            + QStringLiteral(", in steps of ") + QString::number(table.step) + QStringLiteral(" %")};
+    const QStringList scale{QStringLiteral("In steps of ") + QString::number(table.step) + QStringLiteral(" %")};
     QStringList notes = Wrapped(note, ReportSheetColumns);
     notes << Wrapped(QStringLiteral("mA Δp: a transmitter linear in Δp, 4 + 16 × Δp fraction; mA root: one that "
                                     "extracts the root, 4 + 16 × flow fraction. ISO 5167: ISO 5167-2:2003, flange "

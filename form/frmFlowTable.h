@@ -8,18 +8,20 @@
 // control, objectName = the control's name:
 //   frmFlowTable       the window, non-modal, beside the calculator; title Caption
 //   lblFullScale, txtFullScale, lblFullScaleUnit   "Full-scale Δp", its field (empty: the
-//                      case's Δp, shown greyed as the field's placeholder), the calculator's Δp unit
-//   lblStep, cboStep   "Step" and its list of FlowTableSteps ("5 %" ...); cboStep_Click
-//   txtTable           the table as fixed-pitch lines (TableLines), read-only
-//   lblNote            FlowTableNote of the table
+//                      case's own Δp), the calculator's Δp unit
+//   lblStep, cboStep   "Step" and its list of FlowTableSteps ("5 %" ...)
+//   txtTable           the table as fixed-pitch lines, read-only: `lines`
+//   lblNote            `note`: FlowTableNote of the table
 //   lblTableMsg        `message`: why there is no table, in the table's place
 //   cmdCopy            CopyText() on the clipboard, tab-separated
 //   cmdPrint, cmdSavePdf   the calculator's report and Page(), after its customer dialog
-// Events: keys typed into txtFullScale go to Type, edits as a whole to UserEdit, the caret to
-// SetSelection; after every refresh of the calculator call Refresh, then show every member again.
+// It is a WindowModel (form/WindowModel.h): the binder sends keys typed into txtFullScale to
+// Type, edits as a whole to UserEdit, the step to Select and the buttons to their handlers, and
+// shows the controls again; after every refresh of the calculator call Refresh.
 
 #include "form/Design.h"
 #include "form/FlowTable.h"
+#include "form/WindowModel.h"
 #include "report/ReportPage.h"
 
 #include <QDate>
@@ -35,39 +37,44 @@ constexpr int FullScaleFieldLength = 9;
 
 const FormDesign& frmFlowTableDesign();
 
-class frmFlowTable {
+class frmFlowTable : public WindowModel {
 public:
     explicit frmFlowTable(frmBorewise& main);
 
     static inline const QString Caption = QStringLiteral("Flow Table");
-
-    struct Field {
-        QString text;
-        int selStart = 0;
-        int selLength = 0;
-    };
-    Field txtFullScale;  // empty: the case's own Δp
-    int cboStep = 1;     // row of FlowTableSteps: 10 %
+    // The rows of cboStep: FlowTableSteps as "5 %" ...
     static QStringList StepRows();
+
+    // The controls that change.
+    TextField txtFullScale{ControlId::None};  // empty: the case's own Δp
+    ComboBox cboStep{ControlId::None};        // a row of FlowTableSteps; 10 % at the start
+    TextPane txtTable{ControlId::None};
+    Label lblFullScaleUnit{ControlId::None}, lblNote{ControlId::None}, lblTableMsg{ControlId::None};
+    Button cmdPrint{ControlId::None}, cmdSavePdf{ControlId::None};
 
     // What the window shows, as the last Refresh left it.
     FlowTable table;
-    QString message;           // why there is no table, else ""
-    QString note;              // FlowTableNote(table)
-    QString fullScaleUnit;     // the calculator's Δp unit
-    QString fullScaleDefault;  // the case's Δp, which an empty field stands for
-    QStringList lines;         // the table, one fixed-pitch line per row under two heading lines
+    QString& message = lblTableMsg.caption;  // why there is no table, else ""
+    QString& note = lblNote.caption;         // FlowTableNote(table)
+    // The table under two heading lines (the full scale and units, the columns), one
+    // fixed-pitch line per row.
+    QStringList& lines = txtTable.lines;
 
-    // Standard's viscosity and isentropic exponent, as the method sheet has them; none: defaults.
+    // The standard's viscosity and isentropic exponent; none: the method sheet's defaults.
     ComparisonOptions options;
 
+    // --- the window as the binder sees it
+    const FormDesign& Form() const override { return frmFlowTableDesign(); }
+    Control* Find(std::string_view name) override;
+    // cmdCopy, cmdPrint, cmdSavePdf; the focus coming into the field selects its text.
+    const HandlerTable& Handlers() override { return handlers_; }
+    // Typing, edits and the step work the table out again.
+    void Type(TextField& field, QStringView keys) override;
+    void UserEdit(TextField& field, const QString& text, int caret) override;
+    void Select(ComboBox& combo, int row) override;
+
+    // Reads the calculator again and works the table out.
     void Refresh();
-    void cboStep_Click(int row);
-    void SetSelection(Field& field, int selStart, int selLength);
-    // As the method sheet's fields: each key passes the calculator's key filter and the typing
-    // limit; then the table is worked out again.
-    void Type(Field& field, QStringView keys);
-    void UserEdit(Field& field, const QString& text, int caret);
 
     // The table with a heading row, cells separated by tabs and rows by line ends, for a
     // spreadsheet; a row the calculator refuses has its message in the flow's column. The
@@ -77,6 +84,7 @@ public:
     // date, the program and its version, the full scale and the table with its note.
     ReportPage Page(const QDate& date) const;
 
+    // Print and Save as PDF... are usable while there is a table and the calculator can print.
     bool PrintEnabled() const;
     void cmdPrint_Click();
     void cmdSavePdf_Click();
@@ -84,6 +92,7 @@ public:
 private:
     frmBorewise& main_;
     FlowTableCalculator calculator_;
+    HandlerTable handlers_;
 };
 
 }  // namespace borewise

@@ -1,12 +1,14 @@
 #include "ui/frmBorewiseView.h"
 
 #include "form/frmBorewise.h"
+#include "form/frmFlowTable.h"
 #include "form/frmMethodSheet.h"
 #include "form/frmSteamProperties.h"
 #include "report/painter/ReportPainter.h"
 #include "ui/SideWindow.h"
 #include "ui/Twips.h"
 #include "ui/UserGuide.h"
+#include "ui/frmFlowTableView.h"
 #include "ui/frmMethodSheetView.h"
 #include "ui/frmUserGuideView.h"
 #include "ui/frmSteamPropertiesView.h"
@@ -39,6 +41,7 @@ frmBorewiseView::frmBorewiseView(frmBorewise& form) : form_(form)
     }
     CreateRecentCases();
     form_.openMethodSheet = [this] { OpenMethodSheet(); };
+    form_.openFlowTable = [this] { OpenFlowTable(); };
     form_.openUserGuide = [this] { OpenUserGuide(); };
     form_.openSteamProperties = [this] { OpenSteamProperties(); };
     AddCopyResult();
@@ -49,6 +52,8 @@ frmBorewiseView::frmBorewiseView(frmBorewise& form) : form_(form)
         ShowCaseTitle();
         if (sheet_ && sheet_->isVisible())
             sheet_->Follow();
+        if (flowTable_ && flowTable_->isVisible())
+            flowTable_->Follow();
     };
     ShowCaseTitle();
 }
@@ -88,6 +93,7 @@ frmBorewiseView::~frmBorewiseView()
 {
     binding_.reset();
     form_.openMethodSheet = nullptr;
+    form_.openFlowTable = nullptr;
     form_.openUserGuide = nullptr;
     form_.openSteamProperties = nullptr;
 }
@@ -101,6 +107,15 @@ void frmBorewiseView::OpenMethodSheet()
         sheet_->refreshed = [this] { ShowCaseTitle(); };
     }
     sheet_->Open(*this, form_.platform());
+}
+
+void frmBorewiseView::OpenFlowTable()
+{
+    if (!flowTable_) {
+        flowTableModel_ = std::make_unique<frmFlowTable>(form_);
+        flowTable_ = std::make_unique<frmFlowTableView>(*flowTableModel_);
+    }
+    flowTable_->Open(*this, form_.platform());
 }
 
 void frmBorewiseView::OpenUserGuide()

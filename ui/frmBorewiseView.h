@@ -3,7 +3,8 @@
 // control, objectName = the control's name) and binds them to the window model (ui/Bind.h),
 // which feeds every user action to the model's entry point and then shows the model again; it
 // decides nothing itself. What the binder cannot know lives here: start-up, the logo, the
-// Recent Cases list, the copy key, the case title and the method sheet beside the window.
+// Recent Cases list, the copy key, the case title and the method sheet and flow table beside
+// the window.
 
 #include "core/CalculatorState.h"
 #include "form/Layout.h"
@@ -22,12 +23,14 @@ class QLabel;
 
 namespace borewise {
 class frmBorewise;
+class frmFlowTable;
 class frmMethodSheet;
 class frmSteamProperties;
 }
 
 namespace borewise::ui {
 
+class frmFlowTableView;
 class frmMethodSheetView;
 class frmUserGuideView;
 class frmSteamPropertiesView;
@@ -63,6 +66,10 @@ public:
     // first time; nullptr until then.
     void OpenMethodSheet();
     frmMethodSheetView* MethodSheet() const { return sheet_.get(); }
+    // Tools > Flow Table... (F4): the flow table beside the window, made the first time;
+    // nullptr until then.
+    void OpenFlowTable();
+    frmFlowTableView* FlowTable() const { return flowTable_.get(); }
     // Help > User Guide (F1): the guide in its window beside the calculator, made the first
     // time; nullptr until then.
     void OpenUserGuide();
@@ -93,6 +100,8 @@ private:
     QImage logo_;
     std::unique_ptr<frmMethodSheet> sheetModel_;
     std::unique_ptr<frmMethodSheetView> sheet_;
+    std::unique_ptr<frmFlowTable> flowTableModel_;
+    std::unique_ptr<frmFlowTableView> flowTable_;
     std::unique_ptr<frmUserGuideView> guide_;
     std::unique_ptr<frmSteamProperties> propertiesModel_;
     std::unique_ptr<frmSteamPropertiesView> properties_;

@@ -2,9 +2,9 @@
 // the numeric key filter and the typing limit, the report printed or saved with the sheet as
 // page 2, and none of it changing anything on the calculator.
 
-#include "form/frmCustInfo.h"
 #include "form/frmMethodSheet.h"
 #include "tests/form/FormTest.h"
+#include "tests/form/PagesPlatform.h"
 
 #include <QtTest>
 
@@ -13,41 +13,6 @@ using namespace borewise::test;
 using namespace Qt::StringLiterals;
 
 namespace {
-
-// A platform whose customer dialog answers "Print" (or Cancel) and whose printer and file
-// dialog record the pages they were given.
-class PagesPlatform : public FakePlatform, public PrintPlatform {
-public:
-    void ShowCustInfo(frmCustInfo& dialog) override
-    {
-        ++dialogs;
-        if (confirm)
-            dialog.cmdPrint_Click();
-        else
-            dialog.cmdCancel_Click();
-    }
-    PrintResult PrintPages(const QList<ReportPage>& pages, QString&) override
-    {
-        printed << pages;
-        return PrintResult::Printed;
-    }
-    QString PdfFileName(const QString& suggestedName) override
-    {
-        suggested << suggestedName;
-        return pdfPath;
-    }
-    bool WritePdf(const QList<ReportPage>& pages, const QString&, QString&) override
-    {
-        written << pages;
-        return true;
-    }
-
-    bool confirm = true;
-    QString pdfPath;
-    int dialogs = 0;
-    QList<QList<ReportPage>> printed, written;
-    QStringList suggested;
-};
 
 struct Calculator {
     PagesPlatform platform;
