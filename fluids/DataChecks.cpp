@@ -2,8 +2,7 @@
 
 #include "core/Messages.h"
 #include "core/Numbers.h"
-
-#include <QVarLengthArray>
+#include "fluids/NameList.h"
 
 #include <initializer_list>
 
@@ -19,22 +18,6 @@ struct Required {
 const QString GreaterThanZero = QStringLiteral(" must be greater than 0.");
 
 QString Joined(const QStringList& names) { return names.join(QStringLiteral(", ")); }
-
-// The names of the fields a stage finds wanting.
-using Names = QVarLengthArray<const char*, 8>;
-
-// "<head>(<name>, <name>, ...).", from literals.
-QString NameList(const char* head, const Names& names)
-{
-    QString text = QLatin1StringView(head);
-    for (qsizetype i = 0; i < names.size(); ++i) {
-        if (i > 0)
-            text += QLatin1StringView(", ");
-        text += QLatin1StringView(names[i]);
-    }
-    text += QLatin1StringView(").");
-    return text;
-}
 
 // The completeness and numeric stages over the required fields, in order; "" when both pass.
 QString CompletenessAndNumeric(std::initializer_list<Required> fields)
