@@ -4,14 +4,95 @@
 #include <QAccessibleWidget>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPointer>
 
 namespace borewise::ui {
 
 namespace {
 
+// The current row of a drop-down that is not editable, as the read-only text it shows: Orca
+// speaks a drop-down's value from its text child (an editable drop-down has its line edit
+// there), and an event of that text says what the new value is when the row changes.
+class ComboText : public QAccessibleInterface, public QAccessibleTextInterface {
+public:
+    ComboText(QComboBox* combo, QAccessibleInterface* parent) : combo_(combo), parent_(parent) { }
+
+    bool isValid() const override { return combo_; }
+    QObject* object() const override { return nullptr; }
+    QAccessibleInterface* parent() const override { return parent_; }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    QAccessibleInterface* focusChild() const override { return nullptr; }
+    QWindow* window() const override { return parent_->window(); }
+    QAccessible::Role role() const override { return QAccessible::EditableText; }
+    QString text(QAccessible::Text t) const override
+    {
+        return t == QAccessible::Name ? combo_->accessibleName() : t == QAccessible::Value ? Shown() : QString();
+    }
+    void setText(QAccessible::Text, const QString&) override { }
+    QRect rect() const override { return parent_->rect(); }
+    QAccessible::State state() const override
+    {
+        // Editable in the screen reader's sense of a drop-down's text part, so that it reads the
+        // row from it; read-only to the user.
+        QAccessible::State s;
+        s.editable = true;
+        s.readOnly = true;
+        s.invisible = !combo_->isVisible();
+        s.disabled = !combo_->isEnabled();
+        return s;
+    }
+    void* interface_cast(QAccessible::InterfaceType type) override
+    {
+        return type == QAccessible::TextInterface ? static_cast<QAccessibleTextInterface*>(this) : nullptr;
+    }
+
+    // The text, read only: one line, the caret at its start.
+    void selection(int, int* start, int* end) const override { *start = *end = 0; }
+    int selectionCount() const override { return 0; }
+    void addSelection(int, int) override { }
+    void removeSelection(int) override { }
+    void setSelection(int, int, int) override { }
+    int cursorPosition() const override { return 0; }
+    void setCursorPosition(int) override { }
+    QString text(int start, int end) const override { return Shown().mid(start, end < 0 ? -1 : end - start); }
+    int characterCount() const override { return int(Shown().size()); }
+    QRect characterRect(int) const override { return QRect(); }
+    int offsetAtPoint(const QPoint&) const override { return -1; }
+    void scrollToSubstring(int, int) override { }
+    QString attributes(int offset, int* start, int* end) const override
+    {
+        *start = *end = offset;
+        return QString();
+    }
+
+    QString Shown() const { return combo_ ? combo_->currentText() : QString(); }
+
+private:
+    QPointer<QComboBox> combo_;
+    QAccessibleInterface* parent_;
+};
+
 class AccessibleComboBox : public QAccessibleWidget {
 public:
-    explicit AccessibleComboBox(QComboBox* combo) : QAccessibleWidget(combo, QAccessible::ComboBox) { }
+    explicit AccessibleComboBox(QComboBox* combo) : QAccessibleWidget(combo, QAccessible::ComboBox)
+    {
+        if (!combo->isEditable()) {
+            text_ = new ComboText(combo, this);
+            QAccessible::registerAccessibleInterface(text_);
+            shown_ = combo->currentText();
+            // The user's row changes (the window refreshes its lists with signals blocked): the
+            // text child tells the new row, before Qt's own value event makes Orca read it.
+            QObject::connect(combo, &QComboBox::currentIndexChanged, combo, [this] { TellNewRow(); });
+        }
+    }
+    ~AccessibleComboBox() override
+    {
+        if (text_)
+            QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(text_));
+    }
 
     QString text(QAccessible::Text t) const override
     {
@@ -30,14 +111,15 @@ public:
         return s;
     }
 
-    // The list of rows, then the text part of an editable drop-down.
-    int childCount() const override { return combo()->isEditable() ? 2 : 1; }
+    // The list of rows, then the text part: the line edit of an editable drop-down, the shown
+    // row of the others.
+    int childCount() const override { return 2; }
     QAccessibleInterface* child(int index) const override
     {
         if (index == 0)
             return QAccessible::queryAccessibleInterface(combo()->view());
-        if (index == 1 && combo()->isEditable())
-            return QAccessible::queryAccessibleInterface(combo()->lineEdit());
+        if (index == 1)
+            return combo()->isEditable() ? QAccessible::queryAccessibleInterface(combo()->lineEdit()) : text_;
         return nullptr;
     }
     int indexOfChild(const QAccessibleInterface* child) const override
@@ -63,6 +145,19 @@ public:
 
 private:
     QComboBox* combo() const { return static_cast<QComboBox*>(widget()); }
+
+    void TellNewRow()
+    {
+        const QString now = combo()->currentText();
+        if (!text_ || now == shown_)
+            return;
+        QAccessibleTextUpdateEvent event(text_, 0, shown_, now);
+        shown_ = now;
+        QAccessible::updateAccessibility(&event);
+    }
+
+    ComboText* text_ = nullptr;
+    QString shown_;
 };
 
 QAccessibleInterface* ComboFactory(const QString& key, QObject* object)

@@ -1,5 +1,6 @@
 #include "ui/Bind.h"
 
+#include "ui/AccessibleRoles.h"
 #include "ui/NumericLineEdit.h"
 #include "ui/Twips.h"
 
@@ -178,6 +179,8 @@ Binding::Binding(const BuiltWindow& built, WindowModel& model) : model_(model), 
         b.action = built.actions[i];
         b.state = model_.Find(b.design->name);
         byName_.emplace(b.design->name, i);
+        if (b.widget && b.design->announce)
+            MarkAnnounced(*b.widget);
         if (b.widget && !b.design->accessibleName.isEmpty())
             b.widget->setAccessibleName(b.design->accessibleName);
     }
@@ -409,10 +412,8 @@ void Binding::RefreshSelection(Bound& b, bool force)
 
 void Binding::Announce(Bound& b, const QString& text)
 {
-    // Screen readers announce a message line when its name changes.
-    b.widget->setAccessibleName(text.isEmpty() ? b.design->accessibleName : text);
-    QAccessibleEvent event(b.widget, QAccessible::NameChanged);
-    QAccessible::updateAccessibility(&event);
+    // Once per change, as a notification (ui/AccessibleRoles.h).
+    ui::Announce(*b.widget, text.isEmpty() ? b.design->accessibleName : text);
 }
 
 }  // namespace borewise::ui

@@ -2,6 +2,7 @@
 
 #include "report/painter/ReportPainter.h"
 #include "ui/AccessibleComboBox.h"
+#include "ui/AccessibleRoles.h"
 #include "ui/DialogFont.h"
 #include "ui/FrameBox.h"
 #include "ui/NumericLineEdit.h"
@@ -246,6 +247,7 @@ QWidget* BuiltWindow::Widget(const char* name) const
 BuiltWindow BuildWindow(QWidget& window, const FormDesign& design)
 {
     InstallAccessibleComboBox();
+    InstallAccessibleRoles();
     BuiltWindow built;
     built.design = &design;
     built.widgets.assign(design.controls.size(), nullptr);
@@ -288,6 +290,7 @@ BuiltWindow BuildWindow(QWidget& window, const FormDesign& design)
         }
     }
     SetTabOrder(built);
+    PutButtonsInScreenOrder(window);
     return built;
 }
 

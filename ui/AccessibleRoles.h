@@ -1,0 +1,27 @@
+#pragma once
+// What a screen reader is told of the program's windows beyond what Qt tells it: a window of
+// its own (the method sheet, the property and table windows) is a frame, not a bare panel; a
+// message line marked as announced is a notification, spoken once each time it changes; and a
+// window's buttons are listed in the order they stand on screen.
+
+#include <QString>
+
+class QWidget;
+
+namespace borewise::ui {
+
+// Marks `label` as a message line to announce: a notification from now on.
+void MarkAnnounced(QWidget& label);
+
+// Makes the program's widgets answer with these roles; once is enough.
+void InstallAccessibleRoles();
+
+// Tells screen readers the message line `label` now says `text`: its name changes, and it
+// shows again as a notification, which Orca speaks.
+void Announce(QWidget& label, const QString& text);
+
+// Lists the buttons of every container of `window` in screen order (top to bottom, then left
+// to right), as screen readers read the children of a container in their order.
+void PutButtonsInScreenOrder(QWidget& window);
+
+}  // namespace borewise::ui
