@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # Installs what the build and the tests need on a fresh Debian machine (idempotent).
-# libreoffice-calc-nogui is for the test that opens the batch tool's CSV in Calc.
+# libreoffice-calc-nogui is for the test that opens the batch tool's CSV in Calc; at-spi2-core,
+# python3-pyatspi and dbus for the one that reads the running program through AT-SPI.
 set -euo pipefail
 packages=(cmake ninja-build g++ qt6-base-dev libbenchmark-dev locales
           xvfb xauth xdotool imagemagick poppler-utils fonts-liberation fonts-dejavu-core
           desktop-file-utils dpkg-dev file lintian appstream man-db
-          libreoffice-calc-nogui)
+          libreoffice-calc-nogui at-spi2-core python3-pyatspi dbus)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

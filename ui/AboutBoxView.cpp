@@ -1,6 +1,7 @@
 #include "ui/AboutBoxView.h"
 
 #include "core/Platform.h"
+#include "ui/AccessibleRoles.h"
 
 namespace borewise::ui {
 
@@ -13,6 +14,8 @@ AboutBoxView::AboutBoxView(AboutBox& form, Platform& platform, QWidget* parent)
     setModal(true);
     form_.Form_Load();
     binding_ = Bind(built, form_);
+    // Its wrapped lines are one text to a screen reader.
+    ReadLabelsAsOneText(*this);
     binding_->afterAction = [this] {
         if (!form_.Loaded())
             accept();

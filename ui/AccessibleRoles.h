@@ -16,9 +16,13 @@ void MarkAnnounced(QWidget& label);
 // Makes the program's widgets answer with these roles; once is enough.
 void InstallAccessibleRoles();
 
-// Tells screen readers the message line `label` now says `text`: its name changes, and it
-// shows again as a notification, which Orca speaks.
+// Tells screen readers the message line `label` (a QLabel) is now named `text`: its name
+// changes, and unless the line is empty it shows again as a notification, which Orca speaks.
 void Announce(QWidget& label, const QString& text);
+
+// Makes the labels of `dialog` read as one text to screen readers, in screen order, in place of
+// a label a line (the About box's wrapped lines); its other controls stay as they are.
+void ReadLabelsAsOneText(QWidget& dialog);
 
 // Lists the buttons of every container of `window` in screen order (top to bottom, then left
 // to right), as screen readers read the children of a container in their order.

@@ -10,6 +10,8 @@ frmCustInfoDialog::frmCustInfoDialog(frmCustInfo& model, QWidget* owner) : QDial
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setModal(true);
     built_ = BuildWindow(*this, model_.Form());
+    // Its title is the program's name; screen readers hear what the dialog is for as well.
+    setAccessibleName(QStringLiteral("Customer Information - ") + windowTitle());
     binding_ = Bind(built_, model_);
     binding_->afterAction = [this] {
         if (model_.unloaded)
