@@ -5,6 +5,8 @@
 //    median below 1 ms.
 //  - the same key with the method sheet open beside the window, to both windows repainted.
 //    Target: median below 1 ms.
+//  - the same key with the flow table open beside the window, to both windows repainted.
+//    Target: median below 1 ms.
 //  - the window built, loaded, shown and activated up to its first recalculation. Target:
 //    below 150 ms. The very first window of the process (fonts and styles loaded cold) is timed
 //    once before the benchmarks and printed.
@@ -18,6 +20,7 @@
 #include "tests/support/FakePlatform.h"
 #include "ui/DialogFont.h"
 #include "ui/frmBorewiseView.h"
+#include "ui/frmFlowTableView.h"
 #include "ui/frmMethodSheetView.h"
 
 #include <QApplication>
@@ -184,6 +187,48 @@ void BM_TypeInDeltaPWithSheet(benchmark::State& state)
     state.counters["sheet repaints/key"] = double(panePaints.paints) / double(keys);
 }
 BENCHMARK(BM_TypeInDeltaPWithSheet)->Unit(benchmark::kMicrosecond);
+
+// The same key with the flow table open beside the window: its eleven rows worked out again
+// (ten recalculations of a copy of the case and the standard's flow at each step) and the rows
+// that changed written into its pane, to both windows repainted.
+void BM_TypeInDeltaPWithFlowTable(benchmark::State& state)
+{
+    Window w;
+    QWidget* dp = TypeLiquidFlowCase(w);
+    w.view->Action(ControlId::mnuFlowTable)->trigger();
+    QWidget* table = w.view->FlowTable();
+    auto* pane = table ? table->findChild<QPlainTextEdit*>(QStringLiteral("txtTable")) : nullptr;
+    if (!pane) {
+        state.SkipWithError("no flow table");
+        return;
+    }
+    w.view->activateWindow();
+    QCoreApplication::processEvents();
+    Click(dp);
+    auto* flow = static_cast<QLineEdit*>(w.widget(ControlId::txtFlow));
+    PaintCounter flowPaints, panePaints;
+    flow->installEventFilter(&flowPaints);
+    pane->viewport()->installEventFilter(&panePaints);
+
+    int keys = 0;
+    for (auto _ : state) {
+        if (keys++ % 2 == 0)
+            Key(dp, Qt::Key_5, QStringLiteral("5"));
+        else
+            Key(dp, Qt::Key_Backspace, QString());
+        QCoreApplication::processEvents();
+    }
+    // One key more, untimed: the table's full-scale row shows the new flow rate.
+    const QString before = pane->toPlainText();
+    Key(dp, Qt::Key_7, QStringLiteral("7"));
+    QCoreApplication::processEvents();
+    const QStringList lines = pane->toPlainText().split(u'\n');
+    if (flow->text().isEmpty() || pane->toPlainText() == before || !lines.last().contains(flow->text()))
+        state.SkipWithError(qPrintable(QStringLiteral("the flow table does not follow: ") + w.form.lblMsg.caption));
+    state.counters["window repaints/key"] = double(flowPaints.paints) / double(keys);
+    state.counters["table repaints/key"] = double(panePaints.paints) / double(keys);
+}
+BENCHMARK(BM_TypeInDeltaPWithFlowTable)->Unit(benchmark::kMicrosecond);
 
 void BM_WindowToFirstRecalculation(benchmark::State& state)
 {
