@@ -1,7 +1,6 @@
 #include "form/frmFlowTable.h"
 
 #include "core/Numbers.h"
-#include "core/Version.h"
 #include "form/frmBorewise.h"
 #include "report/MethodSheetPage.h"
 
@@ -165,14 +164,11 @@ QString frmFlowTable::CopyText() const
 
 ReportPage frmFlowTable::Page(const QDate& date) const
 {
-    QStringList heading{QStringLiteral("Customer: ") + main_.Cust1};
-    if (!main_.Cust2.trimmed().isEmpty())
-        heading << QString(10, u' ') + main_.Cust2;
-    heading << QStringLiteral("     Tag: ") + main_.CustTag
-            << QStringLiteral("    Date: ") + QLocale().toString(date, QStringLiteral("dd MMM yyyy"))
-            << QStringLiteral(" Program: Tarvell Borewise " BOREWISE_VERSION);
+    const QStringList heading = FollowingPageIdLines(main_, date);
+    const ReportSection foot{QString(), {SecondPageFoot}};
     if (!table.available)
-        return BuildMethodSheetPage(Caption, {{QString(), heading}, {QString(), Wrapped(message, ReportSheetColumns)}});
+        return BuildMethodSheetPage(Caption,
+                                    {{QString(), heading}, {QString(), Wrapped(message, ReportSheetColumns)}, foot});
     const QStringList scale{QStringLiteral("In steps of ") + QString::number(table.step) + QStringLiteral(" %")};
     QStringList notes = Wrapped(note, ReportSheetColumns);
     notes << Wrapped(QStringLiteral("mA Δp: a transmitter linear in Δp, 4 + 16 × Δp fraction; mA root: one that "
@@ -181,7 +177,8 @@ ReportPage frmFlowTable::Page(const QDate& date) const
                      ReportSheetColumns);
     return BuildMethodSheetPage(Caption, {{QString(), heading},
                                           {QStringLiteral("Flow against differential pressure"), scale + lines},
-                                          {QString(), notes}});
+                                          {QString(), notes},
+                                          foot});
 }
 
 bool frmFlowTable::PrintEnabled() const { return table.available && main_.cmdPrint.enabled; }

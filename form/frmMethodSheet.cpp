@@ -1,7 +1,6 @@
 #include "form/frmMethodSheet.h"
 
 #include "core/Numbers.h"
-#include "core/Version.h"
 #include "form/frmBorewise.h"
 #include "report/MethodSheetPage.h"
 
@@ -475,14 +474,8 @@ QString frmMethodSheet::CopyText() const
 
 ReportPage frmMethodSheet::Page(const QDate& date) const
 {
-    // Who and what the sheet is for, as page 1 has it, and the program that made it.
-    QStringList id{QStringLiteral("     Tag: ") + main_.CustTag, QStringLiteral("Customer: ") + main_.Cust1};
-    if (!main_.Cust2.trimmed().isEmpty())
-        id << QString(10, u' ') + main_.Cust2;
-    id << QStringLiteral("    Date: ")
-              + (date.isValid() ? QLocale().toString(date, QStringLiteral("dd MMM yyyy")) : QString())
-       << QStringLiteral(" Program: Tarvell Borewise, version " BOREWISE_VERSION);
-    const ReportSection foot{QString(), {QStringLiteral("Page 2 of 2")}};
+    const QStringList id = FollowingPageIdLines(main_, date);
+    const ReportSection foot{QString(), {SecondPageFoot}};
     if (!comparison_.available)
         return BuildMethodSheetPage(Caption, {{QString(), id}, {QString(), {message}}, foot});
     return BuildMethodSheetPage(Caption, {{QString(), id}, {MethodHeading, method}, {StandardHeading, standard}, foot});

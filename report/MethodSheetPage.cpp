@@ -1,5 +1,10 @@
 #include "report/MethodSheetPage.h"
 
+#include "core/CalculatorState.h"
+#include "core/Version.h"
+
+#include <QLocale>
+
 namespace borewise {
 
 namespace {
@@ -15,6 +20,17 @@ void SetFont(ReportPage& page, const ReportFont& font)
 }
 
 }  // namespace
+
+QStringList FollowingPageIdLines(const CalculatorState& state, const QDate& date)
+{
+    QStringList id{QStringLiteral("     Tag: ") + state.CustTag, QStringLiteral("Customer: ") + state.Cust1};
+    if (!state.Cust2.trimmed().isEmpty())
+        id << QString(10, u' ') + state.Cust2;
+    id << QStringLiteral("    Date: ")
+              + (date.isValid() ? QLocale().toString(date, QStringLiteral("dd MMM yyyy")) : QString())
+       << QStringLiteral(" Program: Tarvell Borewise, version " BOREWISE_VERSION);
+    return id;
+}
 
 ReportPage BuildMethodSheetPage(const QString& title, const QList<ReportSection>& sections)
 {

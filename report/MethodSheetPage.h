@@ -19,4 +19,10 @@ ReportPage BuildMethodSheetPage(const QString& title, const QList<ReportSection>
 // Characters a line of the page holds at its 9-point size.
 constexpr int ReportSheetColumns = 86;
 
+// Who and what a page after the report is for, as page 1 has it, and the program that made it:
+// the tag, the customer lines, the date ("dd mmm yyyy"; none when not valid) and the version.
+QStringList FollowingPageIdLines(const CalculatorState& state, const QDate& date);
+// The last section of such a page, with the report as page 1.
+inline const QString SecondPageFoot = QStringLiteral("Page 2 of 2");
+
 }  // namespace borewise

@@ -181,9 +181,10 @@ void TestFormFlowTable::printsTwoPages()
     QCOMPARE(c.platform.printed[1][0].Texts(), c.platform.printed[0][0].Texts());
     const QStringList page = c.platform.printed[1][1].Texts();
     QCOMPARE(page, table.Page(c.platform.today).Texts());
-    for (const QString& line : {u"Customer: Acme Water"_s, u"     Tag: FT-9"_s,
-                                u"    Date: "_s + QLocale().toString(c.platform.today, u"dd MMM yyyy"_s),
-                                u" Program: Tarvell Borewise "_s + QStringLiteral(BOREWISE_VERSION)})
+    for (const QString& line :
+         {u"Customer: Acme Water"_s, u"     Tag: FT-9"_s,
+          u"    Date: "_s + QLocale().toString(c.platform.today, u"dd MMM yyyy"_s),
+          u" Program: Tarvell Borewise, version "_s + QStringLiteral(BOREWISE_VERSION), u"Page 2 of 2"_s})
         QVERIFY2(page.contains(line), qPrintable(line));
     for (const QString& line : table.lines)
         QVERIFY(page.contains(line));
