@@ -30,7 +30,7 @@ void AppendMethodSheetCells(std::string& line, const CalculatorState& state, con
     const standard::Case& k = s.solved() ? s.figures : c.input;
     const bool solved = s.solved();
     // The number cells are written into one buffer, with room for the longest of each, and
-    // appended to the line at once: 19 before the limits, 5 after them.
+    // appended to the line at once: 19 before the limits, 7 after them.
     std::array<char, (MethodSheetColumnCount - 1) * (MaxPlainNumber + 1)> cells;
     char* at = cells.data();
     const auto number = [&at](double value, bool shown = true) {
@@ -68,7 +68,14 @@ void AppendMethodSheetCells(std::string& line, const CalculatorState& state, con
     number(c.pressureLoss, solved);
     number(k.pipe * 1000.0);
     number(k.bore * 1000.0, known(standard::Unknown::Bore));
+    number(c.steam ? c.steam->temperature : 0.0, c.steam && c.steam->known);
+    number(c.steam ? c.steam->saturatedDensity.value_or(0) : 0.0, c.steam && c.steam->saturatedDensity);
     line.append(cells.data(), std::size_t(at - cells.data()));
+    line += ',';
+    line += FigureSourceWord(c.viscositySource);
+    line += ',';
+    if (k.compressible)
+        line += FigureSourceWord(c.kappaSource);
 }
 
 }  // namespace borewise::batch

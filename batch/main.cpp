@@ -56,10 +56,10 @@ regard to case; a unit text may also leave out blanks at its ends.
 Output columns: tag, result, beta, bore, message, message_colour, plate_deflection_warning,
 compressibility_warning, notice, error.
 
---method-sheet appends 25 columns: how the result came about, and what ISO 5167-2:2003 (flange
+--method-sheet appends 29 columns: how the result came about, and what ISO 5167-2:2003 (flange
 tappings) gives for the same case, from the figures as typed converted with exact factors.
 Numbers are plain (decimal point, no grouping, no exponent) with at least 10 significant digits;
-a row without a result leaves all 25 empty.
+a row without a result leaves all 29 empty.
   spec_flow_coefficient  K = 0.6 / sqrt(1 - beta^4), at the beta of the result
   spec_expansion_factor  Y of the calculation at its result (1 for a liquid)
   spec_density_lb_ft3    the operating density used, or implied by the gravity (liquid) or Z (gas)
@@ -69,8 +69,10 @@ a row without a result leaves all 25 empty.
   iso_dp_pa              differential pressure as typed (the standard's in dp mode)
   iso_p1_pa              upstream pressure, absolute: a gauge pressure plus 101.325 kPa (steam, gas)
   iso_density_kg_m3      the density the calculation used
-  iso_viscosity_mpa_s    viscosity_cp, else liquid 1, steam 0.015, gas 0.011
-  iso_kappa              isentropic_exponent, else 1.3 (steam, gas)
+  iso_viscosity_mpa_s    viscosity_cp, else steam by IAPWS R12-08 at its IF97 state, else liquid 1,
+                         steam 0.015, gas 0.011
+  iso_kappa              isentropic_exponent, else steam's rho w^2 / p at its IF97 state, else 1.3
+                         (steam, gas)
   iso_reynolds           Re_D = 4 q_m / (pi mu D)
   iso_c                  discharge coefficient, Reader-Harris/Gallagher, flange tappings
   iso_epsilon            expansibility factor (1 for a liquid)
@@ -91,6 +93,12 @@ a row without a result leaves all 25 empty.
   iso_pressure_loss_pa   permanent pressure loss, ISO 5167-2 5.4
   iso_pipe_mm_at_temperature, iso_bore_mm_at_temperature  D and d at the metal temperature,
                          as the standard's figures use them: d20 (1 + lambda (t - 20 C))
+  steam_temperature_c    steam: the temperature of its IAPWS-IF97 state, saturated at p1 or
+                         superheated at (p1, the density used); empty where IF97 has none (a
+                         density above the saturated vapour's: wet steam or not steam)
+  steam_saturated_density_kg_m3  steam: IF97's saturated vapour density at p1
+  iso_viscosity_source   typed (viscosity_cp), IAPWS (steam's IF97 state) or default
+  iso_kappa_source       the same for isentropic_exponent (steam, gas)
 Each row satisfies q_m = C / sqrt(1 - beta^4) * epsilon * pi/4 * d^2 * sqrt(2 dp rho) on its own
 figures (d and D at the metal temperature). Exact conversions: 1 in = 25.4 mm, 1 lb =
 0.45359237 kg, 1 psi = 6894.757293168 Pa, 1 inch of water (60 F) = 248.84 Pa, 1 inHg = 3386.389

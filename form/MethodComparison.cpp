@@ -1,6 +1,7 @@
 #include "form/MethodComparison.h"
 
 #include "core/Numbers.h"
+#include "properties/IF97.h"
 
 #include <algorithm>
 
@@ -133,6 +134,49 @@ double Density(const CalculatorState& state, const Workings& w)
 
 }  // namespace
 
+const char* FigureSourceWord(FigureSource source)
+{
+    switch (source) {
+    case FigureSource::Typed: return "typed";
+    case FigureSource::IAPWS: return "IAPWS";
+    case FigureSource::Default: return "default";
+    }
+    return "";
+}
+
+std::optional<SteamState> SteamStateOf(const CalculatorState& state)
+{
+    const Workings& w = state.workings;
+    if (!w.ran || !w.hasResult || w.fluid != Fluid::Steam)
+        return std::nullopt;
+    SteamState steam;
+    steam.saturated = state.optSaturated.value;
+    steam.pressure = UpstreamPressure(state, w);
+    const double rho1 = Density(state, w);
+    const properties::State vapour = properties::SaturatedVapour(steam.pressure);
+    if (vapour.ok()) {
+        steam.saturatedDensity = vapour.density;
+        // The table is itself saturated vapour: held against IF97 by its tolerance, where a
+        // typed density above IF97's is wet steam or no steam.
+        if (state.optSteamTbl.value && !state.optSteamUser.value) {
+            steam.tableDeviationPct = (rho1 - vapour.density) / vapour.density * 100.0;
+            steam.tableOff = std::fabs(*steam.tableDeviationPct) > TableTolerancePct;
+        } else {
+            steam.aboveSaturated = rho1 > vapour.density;
+        }
+    }
+    const properties::State s = steam.saturated ? vapour : properties::SteamAtPressureDensity(steam.pressure, rho1);
+    if (!s.ok()) {
+        steam.reason = QString::fromUtf8(properties::FailureText(s.failure));
+        return steam;
+    }
+    steam.known = true;
+    steam.temperature = s.temperature - standard::exact::ZeroCelsius;
+    steam.viscosity = s.viscosity * 1e3;
+    steam.kappa = s.IsentropicExponent();
+    return steam;
+}
+
 double DefaultViscosity(Fluid fluid)
 {
     switch (fluid) {
@@ -151,6 +195,8 @@ std::optional<double> MetalTemperature(const CalculatorState& state, const Compa
         if (const std::optional<double> tf = FieldValue(state.txtTf))
             return state.optDegC.value ? *tf : standard::CelsiusOfFahrenheit(*tf);
     }
+    if (const std::optional<SteamState> steam = SteamStateOf(state); steam && steam->known)
+        return steam->temperature;
     return std::nullopt;
 }
 
@@ -163,10 +209,18 @@ Comparison CompareWithStandard(const CalculatorState& state, const ComparisonOpt
         return c;
     c.available = true;
     c.unknown = UnknownOf(w.solved);
-    c.defaultViscosity = !options.viscosity;
-    c.viscosity = options.viscosity.value_or(DefaultViscosity(w.fluid));
-    c.defaultKappa = !options.kappa;
-    c.kappa = options.kappa.value_or(DefaultKappa);
+    // Steam's viscosity and κ left blank come from its IF97 state, when it has one.
+    c.steam = SteamStateOf(state);
+    const bool iapws = c.steam && c.steam->known;
+    const auto source = [iapws](const std::optional<double>& typed) {
+        return typed ? FigureSource::Typed : iapws ? FigureSource::IAPWS : FigureSource::Default;
+    };
+    c.viscositySource = source(options.viscosity);
+    c.kappaSource = source(options.kappa);
+    c.defaultViscosity = c.viscositySource == FigureSource::Default;
+    c.viscosity = options.viscosity.value_or(iapws ? c.steam->viscosity : DefaultViscosity(w.fluid));
+    c.defaultKappa = c.kappaSource == FigureSource::Default;
+    c.kappa = options.kappa.value_or(iapws ? c.steam->kappa : DefaultKappa);
     c.kgSPerFlowUnit = KgSPerFlowUnit(state, w);
     c.paPerDeltaPUnit =
         ExactFactor(Dimension::Pressure, state.cboDeltaPunit.Text()).value_or(double(w.DPf) * PascalsPerInchWater);

@@ -11,7 +11,10 @@
 #include "standard/ExactUnits.h"
 #include "standard/Orifice.h"
 
+#include <QString>
+
 #include <cmath>
+#include <cstdint>
 #include <optional>
 
 namespace borewise {
@@ -39,10 +42,41 @@ struct ComparisonOptions {
     std::optional<double> metalTemperature;
 };
 
+// Where a figure the standard needs and the window does not have came from.
+enum class FigureSource : std::uint8_t { Typed, IAPWS, Default };
+// "typed", "IAPWS", "default".
+const char* FigureSourceWord(FigureSource source);
+
+// Steam at the case's upstream state by IAPWS-IF97 (properties/IF97.h) and R12-08: saturated
+// steam at the saturation temperature of p1, superheated steam at the temperature IF97 gives
+// for (p1, ρ1), ρ1 the density the calculator used.
+struct SteamState {
+    bool known = false;      // IF97 has the state: the figures below
+    bool saturated = false;  // the calculator's "Saturated"
+    double pressure = 0;     // p1, Pa absolute
+    double temperature = 0;  // °C
+    double viscosity = 0;    // mPa·s
+    double kappa = 0;        // ρ w² / p
+    QString reason;          // why IF97 has no state ("" when known)
+    // The saturated vapour's density at p1, kg/m³ (none above the critical pressure).
+    std::optional<double> saturatedDensity;
+    // A typed ρ1 lies above it: wet steam or not steam, where the standard does not apply.
+    bool aboveSaturated = false;
+    // The calculator's steam table, where it gave ρ1: its deviation from IF97's saturated
+    // vapour at p1, (table − IF97) ÷ IF97 × 100, and whether it is more than TableTolerancePct.
+    std::optional<double> tableDeviationPct;
+    bool tableOff = false;
+};
+constexpr double TableTolerancePct = 0.5;
+
+// The steam state of the window's case; none for a liquid or a gas, or without a result.
+std::optional<SteamState> SteamStateOf(const CalculatorState& state);
+
 // The temperature of plate and pipe in °C the comparison takes their diameters at: the one
-// given in the options, else for a gas the operating temperature typed in the main window;
-// none for steam and liquids without one given (the diameters are then taken as measured).
-// This is the one place the metal temperature is decided.
+// given in the options, else for a gas the operating temperature typed in the main window, for
+// steam the temperature of its IF97 state (SteamStateOf); none for liquids, or steam without a
+// state, without one given (the diameters are then taken as measured). This is the one place
+// the metal temperature is decided.
 std::optional<double> MetalTemperature(const CalculatorState& state, const ComparisonOptions& options);
 
 struct Comparison {
@@ -73,6 +107,9 @@ struct Comparison {
     bool defaultViscosity = true;
     double kappa = DefaultKappa;
     bool defaultKappa = true;
+    // Typed, else for steam from its IF97 state (steam), else the default.
+    FigureSource viscositySource = FigureSource::Default, kappaSource = FigureSource::Default;
+    std::optional<SteamState> steam;
     double calculatedResult = 0;       // the window's result in its own unit, as calculated (before display)
     double isoResult = 0;        // the standard's result in the same unit, when it has one
     double differencePct = 0;    // (calculated − standard) ÷ standard × 100, when it has one

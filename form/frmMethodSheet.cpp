@@ -167,6 +167,28 @@ void DiameterLines(QStringList& lines, const QString& name, double at20, double 
                      + QStringLiteral(" × 10⁻⁶/°C)");
 }
 
+// Where steam's state comes from: ", IAPWS at 2.000 MPa, 212.4 °C".
+QString AtSteamState(const SteamState& steam)
+{
+    return QStringLiteral(", IAPWS at ") + NumberLocale().toString(steam.pressure / 1e6, 'f', 3)
+           + QStringLiteral(" MPa, ") + NumberLocale().toString(steam.temperature, 'f', 1) + QStringLiteral(" °C");
+}
+
+// Steam's density against IF97's saturated vapour at p1, and why IF97 has no state.
+void SteamLines(QStringList& lines, const SteamState& steam)
+{
+    if (steam.saturatedDensity)
+        lines << QStringLiteral("IF97 saturated vapour at p1: ") + Num(*steam.saturatedDensity)
+                     + QStringLiteral(" kg/m³");
+    if (steam.aboveSaturated)
+        lines << QStringLiteral("  Note: rho1 is above it: wet steam, or not steam; the standard does not apply");
+    if (steam.tableOff)
+        lines << QStringLiteral("  Note: the steam table lies ") + SignedPct(*steam.tableDeviationPct)
+                     + QStringLiteral(" from IF97 at this pressure");
+    if (!steam.known && !steam.aboveSaturated)
+        lines << QStringLiteral("  IF97 has no state: ") + steam.reason;
+}
+
 QStringList StandardLines(const CalculatorState& main, const Comparison& c, const ComparisonOptions& options)
 {
     const standard::Solution& s = c.solution;
@@ -199,12 +221,21 @@ QStringList StandardLines(const CalculatorState& main, const Comparison& c, cons
     lines << flowAndDp.join(QStringLiteral(", "));
     if (k.compressible)
         lines << QStringLiteral("p1 = ") + Num(k.p1) + QStringLiteral(" Pa absolute");
-    lines << QStringLiteral("rho1 = ") + Num(k.density) + QStringLiteral(" kg/m³, as the calculator used it")
-          << QStringLiteral("viscosity = ") + Num(c.viscosity) + QStringLiteral(" mPa·s")
-                 + (c.defaultViscosity
-                        ? QStringLiteral(" (default for ") + FluidName(w.fluid).toLower() + QStringLiteral(")")
-                        : QString());
-    if (k.compressible)
+    lines << QStringLiteral("rho1 = ") + Num(k.density) + QStringLiteral(" kg/m³, as the calculator used it");
+    if (c.steam)
+        SteamLines(lines, *c.steam);
+    // A figure from steam's IF97 state: four digits and the state it comes from.
+    if (c.viscositySource == FigureSource::IAPWS)
+        lines << QStringLiteral("viscosity = ") + Num(c.viscosity, 4) + QStringLiteral(" mPa·s")
+                     + AtSteamState(*c.steam);
+    else
+        lines << QStringLiteral("viscosity = ") + Num(c.viscosity) + QStringLiteral(" mPa·s")
+                     + (c.defaultViscosity
+                            ? QStringLiteral(" (default for ") + FluidName(w.fluid).toLower() + QStringLiteral(")")
+                            : QString());
+    if (k.compressible && c.kappaSource == FigureSource::IAPWS)
+        lines << QStringLiteral("kappa = ") + Num(c.kappa, 4) + AtSteamState(*c.steam);
+    else if (k.compressible)
         lines << QStringLiteral("kappa = ") + Num(c.kappa) + (c.defaultKappa ? QStringLiteral(" (default)") : QString());
     if (!solved) {
         lines << QStringLiteral("No solution: ") + standard::FailureText(s.failure);

@@ -20,7 +20,6 @@ using properties::State;
 
 // Pressure and density in SI with the method comparison's factors (form/MethodComparison.h).
 constexpr double KjKgPerBtuLb = 2.326;  // the International Table Btu per pound
-constexpr double CelsiusZero = 273.15;  // K
 
 // `value` with `digits` significant digits, grouped, in the user's number format.
 QString Significant(double value, int digits)
@@ -31,7 +30,7 @@ QString Significant(double value, int digits)
 
 QString Temperatures(double kelvin)
 {
-    const double celsius = kelvin - CelsiusZero;
+    const double celsius = kelvin - standard::exact::ZeroCelsius;
     return FormatFixed(celsius, 2) + QStringLiteral(" °C (") + FormatFixed(celsius * 1.8 + 32.0, 2)
            + QStringLiteral(" °F)");
 }
@@ -204,7 +203,7 @@ void frmSteamProperties::Recompute()
         if (!ReadDouble(txtTemperature.text, temperature))
             return ClearFigures(QStringLiteral("Enter the temperature."));
         const double celsius = optDegF.value ? (temperature - 32.0) / 1.8 : temperature;
-        state_ = properties::AtPressureTemperature(p, celsius + CelsiusZero);
+        state_ = properties::AtPressureTemperature(p, celsius + standard::exact::ZeroCelsius);
     }
     if (!state_.ok())
         return ClearFigures(Reason(state_.failure));

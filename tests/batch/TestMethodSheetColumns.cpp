@@ -106,6 +106,7 @@ private slots:
     void rowsSatisfyTheEquation_data();
     void rowsSatisfyTheEquation();
     void rowOptionsAndEmptyRows();
+    void steamFromIF97();
     void plainNumbers_data();
     void plainNumbers();
     void fastPlainNumbersFollowTheRule();
@@ -136,9 +137,14 @@ void TestMethodSheetColumns::rowsSatisfyTheEquation()
         const qsizetype limits = header.indexOf(QStringLiteral("iso_limits"));
         if (row.at(1).isEmpty() || row.at(limits).startsWith(QStringLiteral("no solution")))
             continue;
-        for (qsizetype i = 10; i < row.size(); ++i)
-            QVERIFY2(i == limits || row.at(i).isEmpty() || plain.match(row.at(i)).hasMatch(),
-                     qPrintable(header.at(i) + u' ' + row.at(i)));
+        const QStringList words = {QStringLiteral("typed"), QStringLiteral("IAPWS"), QStringLiteral("default")};
+        for (qsizetype i = 10; i < row.size(); ++i) {
+            if (header.at(i).endsWith(QStringLiteral("_source")))
+                QVERIFY2(row.at(i).isEmpty() || words.contains(row.at(i)), qPrintable(header.at(i) + u' ' + row.at(i)));
+            else
+                QVERIFY2(i == limits || row.at(i).isEmpty() || plain.match(row.at(i)).hasMatch(),
+                         qPrintable(header.at(i) + u' ' + row.at(i)));
+        }
         // A solved row fills every figure of the solution.
         for (const char* name : {"iso_reynolds", "iso_c", "iso_epsilon", "iso_mass_flow_kg_s", "iso_result",
                                  "iso_pressure_loss_pa", "iso_pipe_mm_at_temperature", "iso_bore_mm_at_temperature"})
@@ -228,6 +234,51 @@ void TestMethodSheetColumns::rowOptionsAndEmptyRows()
     for (const char* part : {"dp_uncertainty_pct: '-1' must be 0 or more", "plate_material: 'brass' is none of",
                              "metal_temperature_unit: 'K' is neither F nor C"})
         QVERIFY2(errors.contains(QString::fromLatin1(part)), qPrintable(errors));
+}
+
+// Steam rows without a viscosity or κ of their own take them from their IF97 state: FT-201 of
+// the examples, saturated at 150 psig (1.135539 MPa with the standard atmosphere), by IAPWS
+// R12-08 and ρw²/p at 185.4846 °C; FT-202's 4.5 lb/ft³ at 20 bar is seven times the saturated
+// vapour's 10.04 kg/m³: no state, the defaults. Liquids and gases have no steam figures.
+void TestMethodSheetColumns::steamFromIF97()
+{
+    const QList<QStringList> rows = RunTool(ReadFile(QStringLiteral(SOURCE_DIR "/examples/plates.csv")));
+    const QStringList& header = rows.first();
+    const auto cell = [&](const char* tag, const char* name) {
+        for (const QStringList& row : rows) {
+            if (row.first() == QLatin1String(tag))
+                return row.at(header.indexOf(QString::fromLatin1(name)));
+        }
+        return QStringLiteral("no row");
+    };
+    QCOMPARE(cell("FT-201", "iso_viscosity_source"), QStringLiteral("IAPWS"));
+    QCOMPARE(cell("FT-201", "iso_kappa_source"), QStringLiteral("IAPWS"));
+    QCOMPARE(cell("FT-201", "steam_temperature_c").left(8), QStringLiteral("185.4845"));
+    QCOMPARE(cell("FT-201", "steam_saturated_density_kg_m3").left(7), QStringLiteral("5.80995"));
+    QCOMPARE(cell("FT-201", "iso_viscosity_mpa_s").left(9), QStringLiteral("0.0151717"));
+    QCOMPARE(cell("FT-201", "iso_kappa").left(8), QStringLiteral("1.288871"));
+    QCOMPARE(cell("FT-202", "iso_viscosity_source"), QStringLiteral("default"));
+    QCOMPARE(cell("FT-202", "iso_kappa_source"), QStringLiteral("default"));
+    QCOMPARE(cell("FT-202", "iso_viscosity_mpa_s"), QStringLiteral("0.015"));
+    QCOMPARE(cell("FT-202", "steam_temperature_c"), QString());
+    QCOMPARE(cell("FT-202", "steam_saturated_density_kg_m3").left(7), QStringLiteral("10.0421"));
+    for (const QStringList& row : rows.mid(1)) {
+        if (row.at(1).isEmpty() || row.first().startsWith(QStringLiteral("FT-2")))
+            continue;
+        QCOMPARE(row.at(header.indexOf(QStringLiteral("steam_temperature_c"))), QString());
+        QCOMPARE(row.at(header.indexOf(QStringLiteral("steam_saturated_density_kg_m3"))), QString());
+        QCOMPARE(row.at(header.indexOf(QStringLiteral("iso_viscosity_source"))), QStringLiteral("default"));
+    }
+    // A steam row's own figures are typed; a liquid has no κ.
+    const QList<QStringList> fixture = RunTool(Fixture);
+    const auto own = [&](int row, const char* name) {
+        return fixture.at(row).at(fixture.first().indexOf(QString::fromLatin1(name)));
+    };
+    QCOMPARE(own(4, "iso_viscosity_source"), QStringLiteral("typed"));
+    QCOMPARE(own(4, "iso_kappa_source"), QStringLiteral("typed"));
+    QVERIFY(!own(4, "steam_temperature_c").isEmpty());
+    QCOMPARE(own(1, "iso_viscosity_source"), QStringLiteral("typed"));
+    QCOMPARE(own(1, "iso_kappa_source"), QString());
 }
 
 void TestMethodSheetColumns::plainNumbers_data()

@@ -48,6 +48,8 @@ private slots:
     void viscosityAndKappa();
     void copyTextAndPage();
     void resultsInTheWindowsUnit();
+    void steamAgainstIF97_data();
+    void steamAgainstIF97();
     void standardWithoutSolution();
     void typedFiguresReachTheStandard();
     void metalsOfTheCase();
@@ -99,8 +101,14 @@ void TestFormMethodSheet::followsTheMainWindow()
     QVERIFY(HasLineStarting(sheet.method, u"Steam, calculated: differential pressure"_s));
     QVERIFY(HasLineStarting(sheet.method, u"iteration from 50: "_s));
     QCOMPARE(sheet.method.last(), u"Result: "_s + form.txtDeltaP.text + u" Inches Water"_s);
-    QVERIFY(HasLineStarting(sheet.standard, u"kappa = "_s + Loc(u"1.3") + u" (default)"_s));
-    QVERIFY(HasLineStarting(sheet.standard, u"viscosity = "_s + Loc(u"0.015") + u" mPa·s (default for steam)"_s));
+    // Steam's viscosity and κ from its IF97 state: saturated vapour at 100 psig, 0.790 MPa
+    // over the standard atmosphere, 169.9 °C; 0.25704 lb/ft³ typed lies 0.04 % above the
+    // saturated vapour's 4.115557 kg/m³.
+    QVERIFY(HasLineStarting(sheet.standard, u"viscosity = "_s + Loc(u"0.01464") + u" mPa·s, IAPWS at "_s + Loc(u"0.791")
+                                                + u" MPa, "_s + Loc(u"169.9") + u" °C"_s));
+    QVERIFY(HasLineStarting(sheet.standard, u"kappa = "_s + Loc(u"1.295") + u", IAPWS at "_s));
+    QVERIFY(HasLineStarting(sheet.standard, u"IF97 saturated vapour at p1: "_s + Loc(u"4.115557") + u" kg/m³"_s));
+    QVERIFY(HasLineStarting(sheet.standard, u"  Note: rho1 is above it: wet steam, or not steam"_s));
 
     form.Select(form.optGas);
     TypeInto(form, ControlId::txtTf, u"60");
@@ -217,6 +225,60 @@ void TestFormMethodSheet::copyTextAndPage()
 
 // The standard's result in the unit the main window shows: kilograms per minute of a liquid are
 // its mass flow × 60; and the calculated result is the one shown, before rounding.
+// Steam held against IF97's saturated vapour at p1: the table where it lies more than 0.5 %
+// off (68 and 385 psig) and where it agrees (150 psig); a typed density seven times the
+// saturated vapour's (4.5 lb/ft³ at 20 bar, as FT-202): the note, no IF97 state, the defaults.
+void TestFormMethodSheet::steamAgainstIF97_data()
+{
+    QTest::addColumn<bool>("table");
+    QTest::addColumn<QString>("pressure");  // psig with the table, bar absolute typed
+    QTest::addColumn<QString>("note");      // the note's start, "" for none
+    QTest::addColumn<QString>("viscosity");
+    QTest::newRow("68 psig table") << true << u"68"_s << u"  Note: the steam table lies "_s + Loc(u"-3.1")
+                                   << u"IAPWS"_s;
+    QTest::newRow("385 psig table") << true << u"385"_s << u"  Note: the steam table lies "_s + Loc(u"-1.1")
+                                    << u"IAPWS"_s;
+    QTest::newRow("150 psig table") << true << u"150"_s << QString() << u"IAPWS"_s;
+    QTest::newRow("4.5 lb/ft3 at 20 bar") << false << u"20"_s << u"  Note: rho1 is above it"_s << u"default"_s;
+}
+
+void TestFormMethodSheet::steamAgainstIF97()
+{
+    QFETCH(bool, table);
+    QFETCH(QString, pressure);
+    QFETCH(QString, note);
+    QFETCH(QString, viscosity);
+    FreshForm f;
+    frmBorewise& form = f.form;
+    frmMethodSheet sheet(form);
+    form.Select(form.optSteam);
+    form.Select(form.optCalcDP);
+    TypeInto(form, ControlId::txtFlow, u"1000");
+    TypeInto(form, ControlId::txtBeta, u"0.6");
+    if (table) {
+        form.Select(form.optSteamTbl);
+    } else {
+        form.Select(form.optSuperheated);
+        form.Select(form.cboPressUnit, RowOf(form.cboPressUnit, u"bar"_s));
+        form.Select(form.optPabsolute);
+        TypeInto(form, ControlId::txtDensity, u"4.5");
+    }
+    TypeInto(form, ControlId::txtPf, pressure);
+    sheet.Refresh();
+    QVERIFY2(!form.txtDeltaP.text.isEmpty(), qPrintable(form.lblMsg.caption));
+    const Comparison& c = sheet.comparison();
+    QVERIFY(c.steam && c.steam->saturatedDensity);
+    QCOMPARE(QString::fromLatin1(FigureSourceWord(c.viscositySource)), viscosity);
+    QCOMPARE(c.kappaSource, c.viscositySource);
+    QVERIFY2(HasLineStarting(sheet.standard, u"  Note:"_s) == !note.isEmpty(), qPrintable(sheet.standard.join(u'\n')));
+    if (!note.isEmpty())
+        QVERIFY2(HasLineStarting(sheet.standard, note), qPrintable(sheet.standard.join(u'\n')));
+    if (viscosity == u"default") {
+        QVERIFY(HasLineStarting(sheet.standard, u"viscosity = "_s + Loc(u"0.015") + u" mPa·s (default for steam)"_s));
+        QVERIFY(HasLineStarting(sheet.standard, u"kappa = "_s + Loc(u"1.3") + u" (default)"_s));
+    }
+}
+
 void TestFormMethodSheet::resultsInTheWindowsUnit()
 {
     ScopedLocale guard(enUS);
