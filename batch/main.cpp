@@ -109,7 +109,7 @@ dp_uncertainty_pct, density_uncertainty_pct, pipe_uncertainty_pct, bore_uncertai
 instruments' at 95 %, 0 or more; empty: 0); plate_material, pipe_material (none, carbon steel,
 304 stainless, 316 stainless, monel 400: 11.16, 16.65, 16.65, 14.31 x 10^-6 per C);
 metal_temperature with metal_temperature_unit (F|C): the plate's and pipe's temperature (empty:
-a gas's operating temperature; steam and liquids without one are not corrected).
+a gas's operating temperature, steam's of its IF97 state; liquids without one are not corrected).
 
 --flow-table STEP, --flow-table=STEP  writes, instead of the columns above, the flow table of
 each row's plate: one row per STEP % (5, 10, 20 or 25) of the row's differential pressure, from

@@ -15,7 +15,7 @@
 //   txtBoreUncertainty     the instruments' uncertainties in % at 95 % (blank: 0)
 //   lblPlateMaterial, cboPlateMaterial, lblPipeMaterial, cboPipeMaterial   the metals
 //   lblMetalTemperature, txtMetalTemperature, cboMetalTemperatureUnit      their temperature
-//                    (blank: a gas's operating temperature; none for steam and liquids)
+//                    (blank: a gas's operating temperature, steam's of its IF97 state; none for liquids)
 //   lblMethod, txtMethod, lblStandard, txtStandard  the two panes under their headings,
 //                    read-only text: `method` and `standard`; hidden while `message` is not empty
 //   lblSheetMsg      `message`: the main window's message when it has no result
