@@ -58,7 +58,7 @@ QStringList Wrapped(const QString& text, int width)
 
 }  // namespace
 
-frmFlowTable::frmFlowTable(frmBorewise& main) : main_(main)
+frmFlowTable::frmFlowTable(frmBorewise& main) : main_(main), figures_(main)
 {
     StartFromDesign();
     cboStep.rows = StepRows();
@@ -122,6 +122,11 @@ void frmFlowTable::Select(ComboBox& combo, int row)
 
 void frmFlowTable::Refresh()
 {
+    if (figuresRead_ != main_.sheetFigures) {
+        figures_.Refresh();
+        options = figures_.Options();
+        figuresRead_ = main_.sheetFigures;
+    }
     const int step = cboStep.index >= 0 ? FlowTableSteps[cboStep.index] : DefaultFlowTableStep;
     table = calculator_.Compute(main_, txtFullScale.text, step, options);
     lblFullScaleUnit.caption = main_.cboDeltaPunit.Text();

@@ -21,12 +21,16 @@
 
 #include "form/Design.h"
 #include "form/FlowTable.h"
+#include "form/SheetFigures.h"
 #include "form/WindowModel.h"
+#include "form/frmMethodSheet.h"
 #include "report/ReportPage.h"
 
 #include <QDate>
 #include <QString>
 #include <QStringList>
+
+#include <optional>
 
 namespace borewise {
 
@@ -60,7 +64,8 @@ public:
     // fixed-pitch line per row.
     QStringList& lines = txtTable.lines;
 
-    // The standard's viscosity and isentropic exponent; none: the method sheet's defaults.
+    // The standard's figures (viscosity, isentropic exponent, metals ...) as the method sheet
+    // reads them from the case's sheet figures (frmBorewise::sheetFigures).
     ComparisonOptions options;
 
     // --- the window as the binder sees it
@@ -92,6 +97,10 @@ public:
 private:
     frmBorewise& main_;
     FlowTableCalculator calculator_;
+    // Reads the case's sheet figures into options as the method sheet does, whether the sheet
+    // is open or not; read again only when the figures change.
+    frmMethodSheet figures_;
+    std::optional<SheetFigures> figuresRead_;
     HandlerTable handlers_;
 };
 

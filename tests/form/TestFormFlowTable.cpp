@@ -5,6 +5,7 @@
 
 #include "core/Version.h"
 #include "form/frmFlowTable.h"
+#include "form/frmMethodSheet.h"
 #include "tests/form/FormTest.h"
 #include "tests/form/PagesPlatform.h"
 
@@ -45,6 +46,7 @@ private slots:
     void fullScaleAndStep_data();
     void fullScaleAndStep();
     void copyText();
+    void standardWithTheSheetsFigures();
     void printsTwoPages();
 };
 
@@ -159,6 +161,24 @@ void TestFormFlowTable::copyText()
             QCOMPARE(cells, (QStringList{cells[0], row.dp, row.message}));
     }
     QVERIFY(!table.table.rows.back().hasFlow);
+}
+
+// The standard's column takes the case's method sheet figures, open or not: at full scale on a
+// case in flow rate mode it is the sheet's own result.
+void TestFormFlowTable::standardWithTheSheetsFigures()
+{
+    Calculator c;
+    c.LiquidFlowRate();
+    frmFlowTable table(c.form);
+    const double byDefault = table.table.rows.back().isoValue;
+    QVERIFY(!table.options.viscosity);
+    c.form.sheetFigures.viscosity = Loc(u"50");
+    table.Refresh();
+    QCOMPARE(table.options.viscosity, std::optional<double>(50.0));
+    const FlowTableRow& top = table.table.rows.back();
+    QVERIFY(top.hasIso && top.isoValue != byDefault);
+    frmMethodSheet sheet(c.form);
+    QCOMPARE(top.isoValue, sheet.comparison().isoResult);
 }
 
 // Print and Save as PDF... give the report as File > Print makes it and the table, with the
