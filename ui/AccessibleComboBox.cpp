@@ -1,10 +1,11 @@
 #include "ui/AccessibleComboBox.h"
 
+#include "ui/AccessibleRoles.h"
+
 #include <QAbstractItemView>
 #include <QAccessibleWidget>
 #include <QComboBox>
 #include <QLineEdit>
-#include <QPointer>
 
 namespace borewise::ui {
 
@@ -13,26 +14,17 @@ namespace {
 // The current row of a drop-down that is not editable, as the read-only text it shows: Orca
 // speaks a drop-down's value from its text child (an editable drop-down has its line edit
 // there), and an event of that text says what the new value is when the row changes.
-class ComboText : public QAccessibleInterface, public QAccessibleTextInterface {
+class ComboText : public AccessiblePart, public QAccessibleTextInterface {
 public:
-    ComboText(QComboBox* combo, QAccessibleInterface* parent) : combo_(combo), parent_(parent) { }
+    ComboText(QComboBox* combo, QAccessibleInterface* parent) : AccessiblePart(combo, parent) { }
 
-    bool isValid() const override { return combo_; }
-    QObject* object() const override { return nullptr; }
-    QAccessibleInterface* parent() const override { return parent_; }
-    QAccessibleInterface* child(int) const override { return nullptr; }
-    int childCount() const override { return 0; }
-    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
-    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
-    QAccessibleInterface* focusChild() const override { return nullptr; }
-    QWindow* window() const override { return parent_->window(); }
     QAccessible::Role role() const override { return QAccessible::EditableText; }
     QString text(QAccessible::Text t) const override
     {
-        return t == QAccessible::Name ? combo_->accessibleName() : t == QAccessible::Value ? Shown() : QString();
+        if (!widget())
+            return QString();
+        return t == QAccessible::Name ? Combo()->accessibleName() : t == QAccessible::Value ? Shown() : QString();
     }
-    void setText(QAccessible::Text, const QString&) override { }
-    QRect rect() const override { return parent_->rect(); }
     QAccessible::State state() const override
     {
         // Editable in the screen reader's sense of a drop-down's text part, so that it reads the
@@ -40,8 +32,8 @@ public:
         QAccessible::State s;
         s.editable = true;
         s.readOnly = true;
-        s.invisible = !combo_->isVisible();
-        s.disabled = !combo_->isEnabled();
+        s.invisible = !widget() || !Combo()->isVisible();
+        s.disabled = !widget() || !Combo()->isEnabled();
         return s;
     }
     void* interface_cast(QAccessible::InterfaceType type) override
@@ -68,11 +60,10 @@ public:
         return QString();
     }
 
-    QString Shown() const { return combo_ ? combo_->currentText() : QString(); }
+    QString Shown() const { return widget() ? Combo()->currentText() : QString(); }
 
 private:
-    QPointer<QComboBox> combo_;
-    QAccessibleInterface* parent_;
+    QComboBox* Combo() const { return static_cast<QComboBox*>(widget()); }
 };
 
 class AccessibleComboBox : public QAccessibleWidget {

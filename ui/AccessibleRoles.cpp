@@ -6,7 +6,6 @@
 #include <QDialog>
 #include <QLabel>
 #include <QMainWindow>
-#include <QPointer>
 
 #include <algorithm>
 
@@ -43,35 +42,20 @@ QString LabelsText(const QWidget& window)
 }
 
 // That text as the one text child of the window.
-class OneText : public QAccessibleInterface {
+class OneText : public AccessiblePart {
 public:
-    OneText(QWidget* window, QAccessibleInterface* parent) : window_(window), parent_(parent) { }
-    bool isValid() const override { return window_; }
-    QObject* object() const override { return nullptr; }
-    QWindow* window() const override { return parent_->window(); }
-    QAccessibleInterface* parent() const override { return parent_; }
-    QAccessibleInterface* child(int) const override { return nullptr; }
-    int childCount() const override { return 0; }
-    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
-    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
-    QAccessibleInterface* focusChild() const override { return nullptr; }
+    using AccessiblePart::AccessiblePart;
     QAccessible::Role role() const override { return QAccessible::StaticText; }
     QString text(QAccessible::Text t) const override
     {
-        return t == QAccessible::Name && window_ ? LabelsText(*window_) : QString();
+        return t == QAccessible::Name && widget() ? LabelsText(*widget()) : QString();
     }
-    void setText(QAccessible::Text, const QString&) override { }
-    QRect rect() const override { return parent_->rect(); }
     QAccessible::State state() const override
     {
         QAccessible::State s;
         s.readOnly = true;
         return s;
     }
-
-private:
-    QPointer<QWidget> window_;
-    QAccessibleInterface* parent_;
 };
 
 // A dialog whose labels read as one text: that text first, then its other controls.

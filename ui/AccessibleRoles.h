@@ -4,11 +4,37 @@
 // message line marked as announced is a notification, spoken once each time it changes; and a
 // window's buttons are listed in the order they stand on screen.
 
+#include <QAccessible>
+#include <QPointer>
 #include <QString>
-
-class QWidget;
+#include <QWidget>
 
 namespace borewise::ui {
+
+// A part of a widget that has no widget of its own (a drop-down's shown row, a dialog's text):
+// a childless interface inside the widget's, valid while the widget lives.
+class AccessiblePart : public QAccessibleInterface {
+public:
+    AccessiblePart(QWidget* widget, QAccessibleInterface* parent) : widget_(widget), parent_(parent) { }
+    bool isValid() const override { return widget_; }
+    QObject* object() const override { return nullptr; }
+    QWindow* window() const override { return parent_->window(); }
+    QAccessibleInterface* parent() const override { return parent_; }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    QAccessibleInterface* focusChild() const override { return nullptr; }
+    void setText(QAccessible::Text, const QString&) override { }
+    QRect rect() const override { return parent_->rect(); }
+
+protected:
+    QWidget* widget() const { return widget_; }
+
+private:
+    QPointer<QWidget> widget_;
+    QAccessibleInterface* parent_;
+};
 
 // Marks `label` as a message line to announce: a notification from now on.
 void MarkAnnounced(QWidget& label);
