@@ -4,6 +4,9 @@
 
 #include <QLocale>
 
+#include <sched.h>
+
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <condition_variable>
@@ -37,9 +40,15 @@ namespace {
 // blocks for a worker that the system keeps waiting not to hold up the others; the blocks in
 // it hold at most about HeldBytes bytes of records, whatever their rows are like.
 //
-// With a few workers the reading thread has the time to read the cells of every record itself
-// (about a tenth of the work of a row), so that the workers only size; it then keeps no more
-// blocks than ReadRingBlocks, since a block of records read holds more than their bytes.
+// With a processor to spare beside the workers, and few enough of them that reading the cells
+// keeps ahead of them, the reading thread reads the cells of every record itself and the
+// workers only size; it then keeps no more blocks than ReadRingBlocks, since a block of records
+// read holds more than their bytes. Measured on four processors (taskset -c 4-7, 1,000,000 rows
+// of bench/batch_rows.py): with one worker 327,500 rows/s against 306,300 when the worker reads
+// the cells (best of 5). Without a processor to spare the reading thread would compete with the
+// workers for one: four workers on four, reading the cells themselves, wrote 1,127,000 rows/s,
+// 0.98 of four one-thread processes, against 495,000 (0.52) with the reading thread reading them
+// (best of 3).
 constexpr std::size_t RingBlocks = 16;
 constexpr std::size_t ReadRingBlocks = 4;
 constexpr unsigned ReaderReadsCellsUpTo = 4;
@@ -391,7 +400,7 @@ void Pipeline::Run(CsvReader& reader, Output& output, RunResult& result)
 {
     std::size_t read = 0, written = 0;
     std::size_t held = 0;  // bytes of the records in the blocks read and not written
-    readerReadsCells_ = result.threads <= ReaderReadsCellsUpTo;
+    readerReadsCells_ = result.threads <= ReaderReadsCellsUpTo && result.threads < Processors();
     ringBlocks_ = readerReadsCells_ ? ReadRingBlocks : RingBlocks;
     bool more = true;
     while (more || written < read) {
@@ -426,6 +435,14 @@ void Pipeline::Run(CsvReader& reader, Output& output, RunResult& result)
 }
 
 }  // namespace
+
+unsigned Processors()
+{
+    cpu_set_t set;
+    if (sched_getaffinity(0, sizeof set, &set) == 0)
+        return unsigned(std::max(1, CPU_COUNT(&set)));
+    return std::max(1u, std::thread::hardware_concurrency());
+}
 
 RunResult SizeAll(CsvReader& reader, const Header& header, unsigned threads, Output& output, NumberCells numbers)
 {

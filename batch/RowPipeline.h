@@ -1,9 +1,10 @@
 #pragma once
 // Sizes the records of a CSV reader on a pool of worker threads and writes the rows in input
 // order. The calling thread reads blocks of records and writes finished blocks while the
-// workers size the blocks read before, so reading, sizing and writing overlap. With more than a
-// few workers the calling thread only finds where the records are (CsvReader::TakeRecord) and the
-// workers read their cells, so that the cells are read in parallel too.
+// workers size the blocks read before, so reading, sizing and writing overlap. The calling
+// thread only finds where the records are (CsvReader::TakeRecord) and the workers read their
+// cells, so that the cells are read in parallel too; with a processor to spare beside a few
+// workers it reads the cells itself (RowPipeline.cpp says why).
 
 #include "batch/BatchRow.h"
 #include "batch/Output.h"
@@ -26,6 +27,10 @@ struct RunResult {
 
 // How the result, beta and bore cells are written: the window's texts, or without digit grouping.
 enum class NumberCells { AsShown, Plain };
+
+// The processors this process may run on (its affinity mask, as taskset and containers set
+// it), at least 1: the default and the largest thread count.
+unsigned Processors();
 
 // Sizes every record `reader` has left on up to `threads` worker threads and writes the rows to
 // `output`. Stops at the first write error. Needs the default locale to be the batch tool's.

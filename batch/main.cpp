@@ -20,7 +20,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <thread>
 
 using namespace borewise::batch;
 
@@ -138,7 +137,7 @@ not CSV, the command line was not understood, or the output could not be written
 )";
 
 // A thread more than the processors sizes nothing faster; far more would only cost memory.
-unsigned MaxThreads() { return std::max(1u, std::thread::hardware_concurrency()); }
+unsigned MaxThreads() { return Processors(); }
 
 struct Options {
     const char* path = nullptr;  // null or "-": standard input
