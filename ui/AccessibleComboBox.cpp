@@ -76,11 +76,12 @@ public:
             shown_ = combo->currentText();
             // The user's row changes (the window refreshes its lists with signals blocked): the
             // text child tells the new row, before Qt's own value event makes Orca read it.
-            QObject::connect(combo, &QComboBox::currentIndexChanged, combo, [this] { TellNewRow(); });
+            changed_ = QObject::connect(combo, &QComboBox::currentIndexChanged, combo, [this] { TellNewRow(); });
         }
     }
     ~AccessibleComboBox() override
     {
+        QObject::disconnect(changed_);
         if (text_)
             QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(text_));
     }
@@ -149,6 +150,7 @@ private:
 
     ComboText* text_ = nullptr;
     QString shown_;
+    QMetaObject::Connection changed_;
 };
 
 QAccessibleInterface* ComboFactory(const QString& key, QObject* object)
