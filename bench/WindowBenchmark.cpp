@@ -146,17 +146,19 @@ void BM_TypeInDeltaP(benchmark::State& state)
 }
 BENCHMARK(BM_TypeInDeltaP)->Unit(benchmark::kMicrosecond);
 
-// The same key with the method sheet open beside the window: to both windows repainted, the
-// flow rate and the sheet's left pane with the new result.
-void BM_TypeInDeltaPWithSheet(benchmark::State& state)
+// The same key with a side window open beside the calculator (opened by `menu`), to both
+// windows repainted: the flow rate and the side window's pane `paneName`. One key more, untimed,
+// must leave a pane that `follows` the new flow rate.
+void TypeInDeltaPBeside(benchmark::State& state, ControlId menu, QWidget* (*side)(Window&), const char* paneName,
+                        bool (*follows)(const QString& pane, const QString& flow))
 {
     Window w;
     QWidget* dp = TypeLiquidFlowCase(w);
-    w.view->Action(ControlId::mnuMethodSheet)->trigger();
-    QWidget* sheet = w.view->MethodSheet();
-    auto* pane = sheet ? sheet->findChild<QPlainTextEdit*>(QStringLiteral("txtMethod")) : nullptr;
+    w.view->Action(menu)->trigger();
+    QWidget* window = side(w);
+    auto* pane = window ? window->findChild<QPlainTextEdit*>(QString::fromLatin1(paneName)) : nullptr;
     if (!pane) {
-        state.SkipWithError("no method sheet");
+        state.SkipWithError("no side window");
         return;
     }
     // The user goes back to the window to type.
@@ -176,57 +178,32 @@ void BM_TypeInDeltaPWithSheet(benchmark::State& state)
             Key(dp, Qt::Key_Backspace, QString());
         QCoreApplication::processEvents();
     }
-    // One key more, untimed: the pane shows the new flow rate.
     const QString before = pane->toPlainText();
     Key(dp, Qt::Key_7, QStringLiteral("7"));
     QCoreApplication::processEvents();
-    if (flow->text().isEmpty() || pane->toPlainText() == before
-        || !pane->toPlainText().contains(QStringLiteral("Result: ") + flow->text()))
-        state.SkipWithError(qPrintable(QStringLiteral("the sheet does not follow: ") + w.form.lblMsg.caption));
+    if (flow->text().isEmpty() || pane->toPlainText() == before || !follows(pane->toPlainText(), flow->text()))
+        state.SkipWithError(qPrintable(QStringLiteral("the side window does not follow: ") + w.form.lblMsg.caption));
     state.counters["window repaints/key"] = double(flowPaints.paints) / double(keys);
-    state.counters["sheet repaints/key"] = double(panePaints.paints) / double(keys);
+    state.counters["side repaints/key"] = double(panePaints.paints) / double(keys);
+}
+
+// The method sheet: its left pane with the new result.
+void BM_TypeInDeltaPWithSheet(benchmark::State& state)
+{
+    TypeInDeltaPBeside(
+        state, ControlId::mnuMethodSheet, [](Window& w) -> QWidget* { return w.view->MethodSheet(); }, "txtMethod",
+        [](const QString& pane, const QString& flow) { return pane.contains(QStringLiteral("Result: ") + flow); });
 }
 BENCHMARK(BM_TypeInDeltaPWithSheet)->Unit(benchmark::kMicrosecond);
 
-// The same key with the flow table open beside the window: its eleven rows worked out again
-// (ten recalculations of a copy of the case and the standard's flow at each step) and the rows
-// that changed written into its pane, to both windows repainted.
+// The flow table: its eleven rows worked out again (ten recalculations of a copy of the case
+// and the standard's flow at each step) and the rows that changed written into its pane; the
+// full-scale row with the new flow rate.
 void BM_TypeInDeltaPWithFlowTable(benchmark::State& state)
 {
-    Window w;
-    QWidget* dp = TypeLiquidFlowCase(w);
-    w.view->Action(ControlId::mnuFlowTable)->trigger();
-    QWidget* table = w.view->FlowTable();
-    auto* pane = table ? table->findChild<QPlainTextEdit*>(QStringLiteral("txtTable")) : nullptr;
-    if (!pane) {
-        state.SkipWithError("no flow table");
-        return;
-    }
-    w.view->activateWindow();
-    QCoreApplication::processEvents();
-    Click(dp);
-    auto* flow = static_cast<QLineEdit*>(w.widget(ControlId::txtFlow));
-    PaintCounter flowPaints, panePaints;
-    flow->installEventFilter(&flowPaints);
-    pane->viewport()->installEventFilter(&panePaints);
-
-    int keys = 0;
-    for (auto _ : state) {
-        if (keys++ % 2 == 0)
-            Key(dp, Qt::Key_5, QStringLiteral("5"));
-        else
-            Key(dp, Qt::Key_Backspace, QString());
-        QCoreApplication::processEvents();
-    }
-    // One key more, untimed: the table's full-scale row shows the new flow rate.
-    const QString before = pane->toPlainText();
-    Key(dp, Qt::Key_7, QStringLiteral("7"));
-    QCoreApplication::processEvents();
-    const QStringList lines = pane->toPlainText().split(u'\n');
-    if (flow->text().isEmpty() || pane->toPlainText() == before || !lines.last().contains(flow->text()))
-        state.SkipWithError(qPrintable(QStringLiteral("the flow table does not follow: ") + w.form.lblMsg.caption));
-    state.counters["window repaints/key"] = double(flowPaints.paints) / double(keys);
-    state.counters["table repaints/key"] = double(panePaints.paints) / double(keys);
+    TypeInDeltaPBeside(
+        state, ControlId::mnuFlowTable, [](Window& w) -> QWidget* { return w.view->FlowTable(); }, "txtTable",
+        [](const QString& pane, const QString& flow) { return pane.split(u'\n').last().contains(flow); });
 }
 BENCHMARK(BM_TypeInDeltaPWithFlowTable)->Unit(benchmark::kMicrosecond);
 

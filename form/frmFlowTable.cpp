@@ -60,6 +60,16 @@ QStringList Wrapped(const QString& text, int width)
 
 frmFlowTable::frmFlowTable(frmBorewise& main) : main_(main), figures_(main)
 {
+    Own({
+        {"txtFullScale", &txtFullScale},
+        {"cboStep", &cboStep},
+        {"txtTable", &txtTable},
+        {"lblFullScaleUnit", &lblFullScaleUnit},
+        {"lblNote", &lblNote},
+        {"lblTableMsg", &lblTableMsg},
+        {"cmdPrint", &cmdPrint},
+        {"cmdSavePdf", &cmdSavePdf},
+    });
     StartFromDesign();
     cboStep.rows = StepRows();
     cboStep.index = int(std::find(std::begin(FlowTableSteps), std::end(FlowTableSteps), DefaultFlowTableStep)
@@ -72,7 +82,6 @@ frmFlowTable::frmFlowTable(frmBorewise& main) : main_(main), figures_(main)
          }},
         {"cmdPrint", Event::Click, [this] { cmdPrint_Click(); }},
         {"cmdSavePdf", Event::Click, [this] { cmdSavePdf_Click(); }},
-        {"txtFullScale", Event::GotFocus, [this] { SelectAll(txtFullScale); }},
     };
     Refresh();
 }
@@ -83,21 +92,6 @@ QStringList frmFlowTable::StepRows()
     for (const int step : FlowTableSteps)
         rows << QString::number(step) + QStringLiteral(" %");
     return rows;
-}
-
-Control* frmFlowTable::Find(std::string_view name)
-{
-    const std::pair<const char*, Control*> controls[] = {
-        {"txtFullScale", &txtFullScale}, {"cboStep", &cboStep},
-        {"txtTable", &txtTable},         {"lblFullScaleUnit", &lblFullScaleUnit},
-        {"lblNote", &lblNote},           {"lblTableMsg", &lblTableMsg},
-        {"cmdPrint", &cmdPrint},         {"cmdSavePdf", &cmdSavePdf},
-    };
-    for (const auto& [n, c] : controls) {
-        if (name == n)
-            return c;
-    }
-    return nullptr;
 }
 
 void frmFlowTable::Type(TextField& field, QStringView keys)

@@ -70,8 +70,7 @@ public:
 
     // --- the window as the binder sees it
     const FormDesign& Form() const override { return frmFlowTableDesign(); }
-    Control* Find(std::string_view name) override;
-    // cmdCopy, cmdPrint, cmdSavePdf; the focus coming into the field selects its text.
+    // cmdCopy, cmdPrint, cmdSavePdf.
     const HandlerTable& Handlers() override { return handlers_; }
     // Typing, edits and the step work the table out again.
     void Type(TextField& field, QStringView keys) override;

@@ -1,9 +1,10 @@
 #pragma once
-// A scripted platform for printing from a window model: the customer dialog, the printer and
-// the PDF file dialog.
+// A scripted platform for printing from a window model (the customer dialog, the printer and
+// the PDF file dialog), and a calculator started on it.
 
 #include "form/PrintPlatform.h"
 #include "form/frmCustInfo.h"
+#include "tests/form/FormTest.h"
 #include "tests/support/FakePlatform.h"
 
 #include <QList>
@@ -49,6 +50,27 @@ public:
     int dialogs = 0;
     QList<QList<ReportPage>> printed, written;
     QStringList suggested;
+};
+
+// A calculator after start-up on a PagesPlatform whose date is 5 March 2002.
+struct Calculator {
+    PagesPlatform platform;
+    frmBorewise form{platform, platform};
+    Calculator()
+    {
+        platform.today = QDate(2002, 3, 5);
+        form.Form_Load();
+        form.Form_Activate();
+    }
+    // Water through a 0.5 beta plate on the 2-inch pipe at 100 inches of water.
+    void LiquidFlowRate()
+    {
+        MakeLiquid(form);
+        form.Select(form.optCalcFR);
+        TypeInto(form, ControlId::txtBeta, u"0.5");
+        TypeInto(form, ControlId::txtDeltaP, u"100");
+        form.SetFocus(ControlId::None);
+    }
 };
 
 }  // namespace borewise::test

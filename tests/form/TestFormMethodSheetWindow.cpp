@@ -14,26 +14,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-struct Calculator {
-    PagesPlatform platform;
-    frmBorewise form{platform, platform};
-    Calculator()
-    {
-        platform.today = QDate(2002, 3, 5);
-        form.Form_Load();
-        form.Form_Activate();
-    }
-    // Water through a 0.5 beta plate on the 2-inch pipe at 100 inches of water.
-    void LiquidFlowRate()
-    {
-        MakeLiquid(form);
-        form.Select(form.optCalcFR);
-        TypeInto(form, ControlId::txtBeta, u"0.5");
-        TypeInto(form, ControlId::txtDeltaP, u"100");
-        form.SetFocus(ControlId::None);
-    }
-};
-
 QStringList Texts(const ReportPage& page) { return page.Texts(); }
 
 }  // namespace
