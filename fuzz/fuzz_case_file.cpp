@@ -12,6 +12,7 @@
 // does not read back as its cells.
 
 #include "cases/CaseFile.h"
+#include "cases/CsvDialect.h"
 #include "fuzz/FuzzChecks.h"
 
 #include <QLocale>
@@ -85,8 +86,12 @@ void CheckRewrite(const CaseBook& book, std::size_t row, const std::vector<std::
         std::vector<std::string> got = Padded(again, r);
         if (r == row) {
             expected.resize(again.header.size());
-            for (const auto& [column, cell] : changes)
-                expected[std::size_t(again.header.Position(column))] = cell;
+            // Written as the file's dialect writes the cell (a decimal comma, say).
+            for (const auto& [column, cell] : changes) {
+                std::vector<std::string> one{cell};
+                ToDialect(one, {column}, book.header.dialect);
+                expected[std::size_t(again.header.Position(column))] = one.front();
+            }
         }
         got.resize(std::max(got.size(), expected.size()));
         expected.resize(got.size());
