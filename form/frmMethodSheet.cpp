@@ -156,15 +156,13 @@ QString SignedPct(double pct)
 QString MaterialText(standard::Material m) { return QString::fromLatin1(standard::MaterialName(m)); }
 
 // A diameter as typed at 20 °C and, where the metal is corrected, at its temperature.
-void DiameterLines(QStringList& lines, const QString& name, double at20, double atT, standard::Material material,
-                   const Comparison& c, const QString& tail = {})
+QString DiameterLine(const QString& name, double at20, double atT, standard::Material material, const Comparison& c)
 {
-    lines << name + QStringLiteral(" = ") + Num(at20 * 1000.0) + QStringLiteral(" mm at 20 °C") + tail;
+    QString line = name + QStringLiteral(" = ") + Num(at20 * 1000.0) + QStringLiteral(" mm at 20 °C");
     if (c.metalTemperature && material != standard::Material::None)
-        lines << QStringLiteral("  ") + name + QStringLiteral(" = ") + Num(atT * 1000.0) + QStringLiteral(" mm at ")
-                     + Num(*c.metalTemperature, 5) + QStringLiteral(" °C, ") + MaterialText(material)
-                     + QStringLiteral(" (") + Num(standard::ExpansionCoefficient(material) * 1e6, 4)
-                     + QStringLiteral(" × 10⁻⁶/°C)");
+        line += QStringLiteral(", ") + Num(atT * 1000.0) + QStringLiteral(" mm at ") + Num(*c.metalTemperature, 5)
+                + QStringLiteral(" °C, ") + MaterialText(material);
+    return line;
 }
 
 // Where steam's state comes from: ", IAPWS at 2.000 MPa, 212.4 °C".
@@ -202,23 +200,25 @@ QStringList StandardLines(const CalculatorState& main, const Comparison& c, cons
           << QStringLiteral("  1 psi = 6894.757 Pa, 1 in H2O (60 °F) = 248.84 Pa");
     QStringList conditions;
     if (k.compressible && main.optPgauge.value)
-        conditions << QStringLiteral("gauge over 101.325 kPa");
+        conditions << QStringLiteral("Gauge + 101.325 kPa");
     if (w.fluid == Fluid::Gas && w.kind == FlowUnitKind::Volume)
-        conditions << QStringLiteral("standard volumes at 14.7 psia, 60 °F, Zb = 1");
+        conditions << (conditions.isEmpty() ? QStringLiteral("Std volumes at 14.7 psia, 60 °F, Zb = 1")
+                                            : QStringLiteral("std volumes at 14.7 psia, 60 °F, Zb = 1"));
     if (!conditions.isEmpty())
-        lines << QStringLiteral("Taken: ") + conditions.join(QStringLiteral("; "));
-    DiameterLines(lines, QStringLiteral("D"), c.pipe20, k.pipe, options.pipeMaterial, c);
+        lines << conditions.join(QStringLiteral("; "));
+    lines << DiameterLine(QStringLiteral("D"), c.pipe20, k.pipe, options.pipeMaterial, c);
     if (known(standard::Unknown::Bore))
-        DiameterLines(lines, QStringLiteral("d"), c.bore20, k.bore, options.plateMaterial, c,
-                      QStringLiteral(", beta = ") + Num(k.bore / k.pipe));
+        lines << DiameterLine(QStringLiteral("d"), c.bore20, k.bore, options.plateMaterial, c);
     if (c.temperatureMissing)
         lines << QStringLiteral("  Diameters as measured: type the metal temperature to correct them");
-    QStringList flowAndDp;
+    QStringList figures;
+    if (known(standard::Unknown::Bore))
+        figures << QStringLiteral("beta = ") + Num(k.bore / k.pipe);
     if (known(standard::Unknown::MassFlow))
-        flowAndDp << QStringLiteral("q_m = ") + Num(k.massFlow) + QStringLiteral(" kg/s");
+        figures << QStringLiteral("q_m = ") + Num(k.massFlow) + QStringLiteral(" kg/s");
     if (known(standard::Unknown::DeltaP))
-        flowAndDp << QStringLiteral("dp = ") + Num(k.deltaP) + QStringLiteral(" Pa");
-    lines << flowAndDp.join(QStringLiteral(", "));
+        figures << QStringLiteral("dp = ") + Num(k.deltaP) + QStringLiteral(" Pa");
+    lines << figures.join(QStringLiteral(", "));
     if (k.compressible)
         lines << QStringLiteral("p1 = ") + Num(k.p1) + QStringLiteral(" Pa absolute");
     lines << QStringLiteral("rho1 = ") + Num(k.density) + QStringLiteral(" kg/m³, as the calculator used it");
@@ -290,7 +290,7 @@ QStringList StandardLines(const CalculatorState& main, const Comparison& c, cons
                  + Num(c.pressureLossInUnit) + u' ' + main.cboDeltaPunit.Text()
           << QStringLiteral("Limits of use:");
     for (const standard::Limit& limit : s.limits)
-        lines << QStringLiteral("  ") + LimitLine(limit);
+        lines << QStringLiteral(" ") + LimitLine(limit);
     lines << QStringLiteral("Uncertainty at 95 % of C: ")
                  + (s.cUncertainty ? Num(*s.cUncertainty, 4) + QStringLiteral(" %")
                                    : QStringLiteral("not given outside 0.1 <= beta <= 0.75"))

@@ -11,7 +11,7 @@ const FormDesign& frmMethodSheetDesign()
 {
     // clang-format off
     static const FormDesign design{
-        "frmMethodSheet", frmMethodSheet::Caption, 11100, 10110, std::nullopt, false, false,
+        "frmMethodSheet", frmMethodSheet::Caption, 11100, 10320, std::nullopt, false, false,
         {
             {.id = ControlId::None, .name = "lblViscosity", .kind = Kind::Label, .parent = "",
              .geometry = {120, 150, 900, 315},
@@ -91,11 +91,11 @@ const FormDesign& frmMethodSheetDesign()
              .geometry = {4260, 1350, 6720, 255},
              .caption = frmMethodSheet::StandardHeading, .bold = true},
             {.id = ControlId::None, .name = "txtMethod", .kind = Kind::TextField, .parent = "",
-             .geometry = {120, 1620, 4020, 7800},
+             .geometry = {120, 1620, 4020, 8010},
              .tabIndex = 10, .back = Colour::Window, .fontSize = 8.0f, .fontFamily = "Courier New", .multiLine = true,
              .accessibleName = frmMethodSheet::MethodHeading},
             {.id = ControlId::None, .name = "txtStandard", .kind = Kind::TextField, .parent = "",
-             .geometry = {4260, 1620, 6720, 7800},
+             .geometry = {4260, 1620, 6720, 8010},
              .tabIndex = 11, .back = Colour::Window, .fontSize = 8.0f, .fontFamily = "Courier New", .multiLine = true,
              .accessibleName = frmMethodSheet::StandardHeading},
             // The main window's message, in the panes' place while it has no result.
@@ -103,13 +103,13 @@ const FormDesign& frmMethodSheetDesign()
              .geometry = {120, 1350, 10860, 630},
              .caption = QString(), .bold = true, .multiLine = true, .accessibleName = u"Message"_s},
             {.id = ControlId::None, .name = "cmdCopy", .kind = Kind::Button, .parent = "",
-             .geometry = {6120, 9540, 1455, 420},
+             .geometry = {6120, 9750, 1455, 420},
              .tabIndex = 12, .caption = u"&Copy"_s},
             {.id = ControlId::None, .name = "cmdPrint", .kind = Kind::Button, .parent = "",
-             .geometry = {7680, 9540, 1455, 420},
+             .geometry = {7680, 9750, 1455, 420},
              .tabIndex = 13, .caption = u"&Print"_s},
             {.id = ControlId::None, .name = "cmdSavePdf", .kind = Kind::Button, .parent = "",
-             .geometry = {9240, 9540, 1740, 420},
+             .geometry = {9240, 9750, 1740, 420},
              .tabIndex = 14, .caption = u"&Save as PDF..."_s},
         }};
     // clang-format on

@@ -385,7 +385,9 @@ void TestFormMethodSheet::metalsOfTheCase()
                               standard::Unknown::MassFlow)
                             .figures.massFlow;
     QVERIFY(std::fabs(c.solution.figures.massFlow / cold - 1 - 0.0083) < 0.0002);
-    QVERIFY(HasLineStarting(sheet.standard, u"  d = "_s));
+    QVERIFY(std::any_of(sheet.standard.begin(), sheet.standard.end(), [&](const QString& l) {
+        return l.startsWith(u"d = "_s) && l.endsWith(u" mm at 250 °C, 304 stainless"_s);
+    }));
     // A liquid has no operating temperature: without one typed, the diameters stay as measured.
     sheet.SetText(sheet.txtMetalTemperature, QString());
     QVERIFY(!sheet.comparison().metalTemperature);
