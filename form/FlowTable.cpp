@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace borewise {
 
@@ -129,6 +130,7 @@ FlowTable FlowTableCalculator::Compute(const frmBorewise& main, const QString& f
 
     // A row's Δp entered into the copy's field: its flow as the calculator writes it, and the
     // standard's at the same Δp.
+    std::optional<Comparison> compared;
     const auto run = [&](FlowTableRow& row, const QString& dp) {
         row.dp = dp;
         double value = 0;
@@ -148,12 +150,21 @@ FlowTable FlowTableCalculator::Compute(const frmBorewise& main, const QString& f
         row.hasFlow = true;
         row.flow = calc.txtFlow.text;
         row.Y = calc.workings.Y;
-        const Comparison c = CompareWithStandard(calc, options);
-        row.flowValue = c.calculatedResult;
-        if (c.solution.solved()) {
+        row.flowValue = double(calc.workings.result) / calc.workings.Qf;
+        // The whole comparison once, at the first step with a flow (full scale comes first); the
+        // other steps differ from it in Δp only.
+        std::optional<double> iso;
+        if (!compared) {
+            compared = CompareWithStandard(calc, options);
+            if (compared->solution.solved())
+                iso = compared->isoResult;
+        } else {
+            iso = StandardFlowAt(*compared, value);
+        }
+        if (iso) {
             row.hasIso = true;
-            row.isoValue = c.isoResult;
-            row.isoFlow = FmtNumberFine(Sng(c.isoResult));
+            row.isoValue = *iso;
+            row.isoFlow = FmtNumberFine(Sng(*iso));
         }
     };
 

@@ -16,6 +16,7 @@
 #include <QString>
 
 #include <memory>
+#include <optional>
 
 namespace borewise {
 
@@ -55,6 +56,12 @@ struct FlowTable {
 // The note under a table, on what it shows of the square-root law: for a liquid that the flow
 // follows √Δp, for steam and gas how far the expansion factor takes it away (at the lowest step).
 QString FlowTableNote(const FlowTable& table);
+
+// The standard's flow, in the window's flow unit, at `dp` (in its Δp unit) for the case that
+// `atFullScale` compared in flow rate mode, everything but Δp as there; none without a
+// solution. Equals CompareWithStandard's isoResult for the case at that Δp
+// (form/FlowTable_Standard.cpp).
+std::optional<double> StandardFlowAt(const Comparison& atFullScale, double dp);
 
 // Works out flow tables: keeps a window model of its own into which it copies a calculator's
 // case, so that nothing on the calculator changes. Not for use from two threads at once.

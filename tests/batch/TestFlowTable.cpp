@@ -135,10 +135,19 @@ void TestFlowTable::examplesFullScaleIsTheCalculatorsFlow()
         QCOMPARE(zero.maSquareRoot, u"4.000"_s);
         QCOMPARE(zero.percentFlow, u"0.00"_s);
 
-        // Every row between has a flow and a standard's flow, rising with Δp.
+        // Every row between has a flow and a standard's flow, rising with Δp; the standard's is
+        // the whole comparison's for the case at that Δp.
         for (int i = 1; i < table.rows.size(); ++i) {
             const FlowTableRow& row = table.rows[i];
             QVERIFY2(row.hasFlow && row.hasIso, qPrintable(tag + u" "_s + QString::number(row.percentDp)));
+            FreshForm at;
+            at.form.TakeCaseFrom(window.form);
+            at.form.Select(at.form.optCalcFR);
+            at.form.SetText(at.form.txtDeltaP, row.dp);
+            QCOMPARE(at.form.txtFlow.text, row.flow);
+            const Comparison whole = CompareWithStandard(at.form, {});
+            QVERIFY2(whole.solution.solved() && whole.isoResult == row.isoValue,
+                     qPrintable(tag + u" "_s + QString::number(row.percentDp)));
             QVERIFY(row.flowValue > table.rows[i - 1].flowValue);
             QCOMPARE(row.maLinearDp, FormatFixed(4 + 16 * row.percentDp / 100.0, 3));
         }
