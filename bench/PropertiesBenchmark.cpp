@@ -59,4 +59,14 @@ BENCHMARK_CAPTURE(BM_State, region2_2MPa_250C, 2e6, 523.15);
 BENCHMARK_CAPTURE(BM_SaturatedVapour, region2_2MPa, 2e6);
 BENCHMARK_CAPTURE(BM_SaturatedVapour, region3_20MPa, 20e6);
 
+void BM_SteamAtPressureDensity(benchmark::State& state, double p, double rho)
+{
+    for (auto _ : state) {
+        State s = SteamAtPressureDensity(p, rho);
+        benchmark::DoNotOptimize(s);
+    }
+}
+BENCHMARK_CAPTURE(BM_SaturatedVapour, region2_150psig, 1135538.59398);
+BENCHMARK_CAPTURE(BM_SteamAtPressureDensity, region2_20bar_4_5kg, 2e6, 4.5);
+
 BENCHMARK_MAIN();

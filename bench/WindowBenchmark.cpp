@@ -121,6 +121,21 @@ QWidget* TypeLiquidFlowCase(Window& w)
     return dp;
 }
 
+// Saturated steam from the steam table at 150 psig through a 0.5 beta plate at 10 inches of
+// water (the keys make it 105 and 107), the flow rate calculated: the method sheet then takes
+// its viscosity and κ from the steam's IF97 state.
+QWidget* TypeSteamFlowCase(Window& w)
+{
+    Click(w.widget(ControlId::optSteam));
+    Click(w.widget(ControlId::optCalcFR));
+    Click(w.widget(ControlId::optSteamTbl));
+    Type(w.widget(ControlId::txtPf), "150");
+    Type(w.widget(ControlId::txtBeta), "0.5");
+    QWidget* dp = w.widget(ControlId::txtDeltaP);
+    Type(dp, "10");
+    return dp;
+}
+
 void BM_TypeInDeltaP(benchmark::State& state)
 {
     Window w;
@@ -146,14 +161,15 @@ void BM_TypeInDeltaP(benchmark::State& state)
 }
 BENCHMARK(BM_TypeInDeltaP)->Unit(benchmark::kMicrosecond);
 
-// The same key with a side window open beside the calculator (opened by `menu`), to both
-// windows repainted: the flow rate and the side window's pane `paneName`. One key more, untimed,
+// The same key (in the case `typeCase` types) with a side window open beside the calculator
+// (opened by `menu`), to both windows repainted: the flow rate and the side window's pane `paneName`. One key more, untimed,
 // must leave a pane that `follows` the new flow rate.
 void TypeInDeltaPBeside(benchmark::State& state, ControlId menu, QWidget* (*side)(Window&), const char* paneName,
-                        bool (*follows)(const QString& pane, const QString& flow))
+                        bool (*follows)(const QString& pane, const QString& flow),
+                        QWidget* (*typeCase)(Window&) = TypeLiquidFlowCase)
 {
     Window w;
-    QWidget* dp = TypeLiquidFlowCase(w);
+    QWidget* dp = typeCase(w);
     w.view->Action(menu)->trigger();
     QWidget* window = side(w);
     auto* pane = window ? window->findChild<QPlainTextEdit*>(QString::fromLatin1(paneName)) : nullptr;
@@ -195,6 +211,17 @@ void BM_TypeInDeltaPWithSheet(benchmark::State& state)
         [](const QString& pane, const QString& flow) { return pane.contains(QStringLiteral("Result: ") + flow); });
 }
 BENCHMARK(BM_TypeInDeltaPWithSheet)->Unit(benchmark::kMicrosecond);
+
+// The same for steam, whose sheet works out the IF97 state of the case at each key (target:
+// at most 0.5 ms a key on a quiet machine).
+void BM_TypeInDeltaPWithSheetSteam(benchmark::State& state)
+{
+    TypeInDeltaPBeside(
+        state, ControlId::mnuMethodSheet, [](Window& w) -> QWidget* { return w.view->MethodSheet(); }, "txtMethod",
+        [](const QString& pane, const QString& flow) { return pane.contains(QStringLiteral("Result: ") + flow); },
+        TypeSteamFlowCase);
+}
+BENCHMARK(BM_TypeInDeltaPWithSheetSteam)->Unit(benchmark::kMicrosecond);
 
 // The flow table: its eleven rows worked out again (ten recalculations of a copy of the case
 // and the standard's flow at each step) and the rows that changed written into its pane; the

@@ -4,6 +4,7 @@
 #include "properties/IF97.h"
 
 #include <algorithm>
+#include <array>
 
 namespace borewise {
 
@@ -144,16 +145,52 @@ const char* FigureSourceWord(FigureSource source)
     return "";
 }
 
-std::optional<SteamState> SteamStateOf(const CalculatorState& state)
+namespace {
+
+// IF97's saturated vapour at p1 and the steam's own state: the vapour again when saturated,
+// else the state at (p1, ρ1).
+struct IF97States {
+    bool saturated = false;
+    double p1 = 0, rho1 = 0;
+    properties::State vapour, steam;
+};
+
+// The states of the last few (saturated, p1, ρ1) asked for on this thread, newest replacing
+// the oldest: a key typed into the calculator's Δp or flow, and batch rows of the same plant
+// conditions, ask for the same state again, which then costs a comparison instead of two IF97
+// solves. borewise-batch --method-sheet on the steam rows of bench/batch_rows.py (three plant
+// conditions over and over), 1 thread: 0.55 → 0.67 of the plain rate. An entry holds exactly
+// what the solves give for its key (TestFormMethodSheet::steamStatesFollowTheCase).
+const IF97States& IF97StatesAt(bool saturated, double p1, double rho1)
 {
-    const Workings& w = state.workings;
-    if (!w.ran || !w.hasResult || w.fluid != Fluid::Steam)
-        return std::nullopt;
+    constexpr std::size_t Kept = 4;
+    thread_local std::array<IF97States, Kept> kept;
+    thread_local std::array<bool, Kept> used{};
+    thread_local std::size_t next = 0;
+    for (std::size_t i = 0; i < Kept; ++i) {
+        const IF97States& e = kept[i];
+        if (used[i] && e.saturated == saturated && e.p1 == p1 && (saturated || e.rho1 == rho1))
+            return e;
+    }
+    IF97States& e = kept[next];
+    used[next] = true;
+    next = (next + 1) % Kept;
+    e.saturated = saturated;
+    e.p1 = p1;
+    e.rho1 = rho1;
+    e.vapour = properties::SaturatedVapour(p1);
+    e.steam = saturated ? e.vapour : properties::SteamAtPressureDensity(p1, rho1);
+    return e;
+}
+
+// Steam's state at p1 (Pa absolute) and ρ1 (kg/m³), as the comparison has them.
+SteamState SteamStateAt(const CalculatorState& state, double p1, double rho1)
+{
     SteamState steam;
     steam.saturated = state.optSaturated.value;
-    steam.pressure = UpstreamPressure(state, w);
-    const double rho1 = Density(state, w);
-    const properties::State vapour = properties::SaturatedVapour(steam.pressure);
+    steam.pressure = p1;
+    const IF97States& if97 = IF97StatesAt(steam.saturated, p1, rho1);
+    const properties::State& vapour = if97.vapour;
     if (vapour.ok()) {
         steam.saturatedDensity = vapour.density;
         // The table is itself saturated vapour: held against IF97 by its tolerance, where a
@@ -165,7 +202,7 @@ std::optional<SteamState> SteamStateOf(const CalculatorState& state)
             steam.aboveSaturated = rho1 > vapour.density;
         }
     }
-    const properties::State s = steam.saturated ? vapour : properties::SteamAtPressureDensity(steam.pressure, rho1);
+    const properties::State& s = if97.steam;
     if (!s.ok()) {
         steam.reason = QString::fromUtf8(properties::FailureText(s.failure));
         return steam;
@@ -175,6 +212,18 @@ std::optional<SteamState> SteamStateOf(const CalculatorState& state)
     steam.viscosity = s.viscosity * 1e3;
     steam.kappa = s.IsentropicExponent();
     return steam;
+}
+
+bool IsSteamResult(const Workings& w) { return w.ran && w.hasResult && w.fluid == Fluid::Steam; }
+
+}  // namespace
+
+std::optional<SteamState> SteamStateOf(const CalculatorState& state)
+{
+    const Workings& w = state.workings;
+    if (!IsSteamResult(w))
+        return std::nullopt;
+    return SteamStateAt(state, UpstreamPressure(state, w), Density(state, w));
 }
 
 double DefaultViscosity(Fluid fluid)
@@ -210,7 +259,11 @@ Comparison CompareWithStandard(const CalculatorState& state, const ComparisonOpt
     c.available = true;
     c.unknown = UnknownOf(w.solved);
     // Steam's viscosity and κ left blank come from its IF97 state, when it has one.
-    c.steam = SteamStateOf(state);
+    const bool compressible = w.fluid != Fluid::Liquid;
+    const double p1 = compressible ? UpstreamPressure(state, w) : 0.0;
+    const double rho1 = Density(state, w);
+    if (IsSteamResult(w))
+        c.steam = SteamStateAt(state, p1, rho1);
     const bool iapws = c.steam && c.steam->known;
     const auto source = [iapws](const std::optional<double>& typed) {
         return typed ? FigureSource::Typed : iapws ? FigureSource::IAPWS : FigureSource::Default;
@@ -238,12 +291,12 @@ Comparison CompareWithStandard(const CalculatorState& state, const ComparisonOpt
     const double deltaP = DeltaPa(state, w, c.paPerDeltaPUnit);
 
     standard::Case& k = c.input;
-    k.compressible = w.fluid != Fluid::Liquid;
+    k.compressible = compressible;
     k.pipe = standard::AtTemperature(c.pipe20, options.pipeMaterial, t);
     k.bore = plate(c.bore20);
     k.deltaP = w.solved == Solved::DeltaP ? 0.0 : deltaP;
-    k.p1 = k.compressible ? UpstreamPressure(state, w) : 0.0;
-    k.density = Density(state, w);
+    k.p1 = p1;
+    k.density = rho1;
     k.viscosity = c.viscosity * 1e-3;
     k.kappa = c.kappa;
     k.massFlow = w.solved == Solved::Flow ? 0.0 : c.calculatorFlow;

@@ -4,7 +4,9 @@
 
 #include "properties/IF97_Equations.h"
 
+#include <array>
 #include <cmath>
+#include <iterator>
 
 namespace borewise::properties::if97 {
 
@@ -197,6 +199,26 @@ void Powers(double x, double (&powers)[N + 1])
         powers[k] = powers[k - 1] * x;
 }
 
+// A term with the products its derivative sums need, so that a sum is one multiply-add each:
+// n, n·I, n·I(I−1), n·J, n·J(J−1), n·I·J.
+struct WeightedTerm {
+    int I, J;
+    double n, nI, nII, nJ, nJJ, nIJ;
+};
+template <std::size_t N>
+constexpr std::array<WeightedTerm, N> Weighted(const Term (&terms)[N])
+{
+    std::array<WeightedTerm, N> w{};
+    for (std::size_t i = 0; i < N; ++i) {
+        const Term& t = terms[i];
+        w[i] = {t.I, t.J, t.n, t.n * t.I, t.n * t.I * (t.I - 1), t.n * t.J, t.n * t.J * (t.J - 1), t.n * t.I * t.J};
+    }
+    return w;
+}
+constexpr auto Region1Weighted = Weighted(Region1Terms);
+constexpr auto Region2Weighted = Weighted(Region2Terms);
+constexpr auto Region3Weighted = Weighted(Region3Terms);
+
 // A Gibbs (or Helmholtz) function and its derivatives in its two reduced variables x, y.
 struct Derivatives {
     double f = 0, fx = 0, fxx = 0, fy = 0, fyy = 0, fxy = 0;
@@ -218,14 +240,14 @@ Derivatives Region1Gamma(double pi, double tau)
         bp[41 - k] = bp[42 - k] * inverse;
 
     Derivatives d;
-    for (const Term& term : Region1Terms) {
-        const double t = term.n * ap[term.I] * bp[term.J + 41];
-        d.f += t;
-        d.fx += term.I * t;
-        d.fxx += term.I * (term.I - 1) * t;
-        d.fy += term.J * t;
-        d.fyy += term.J * (term.J - 1) * t;
-        d.fxy += term.I * term.J * t;
+    for (const WeightedTerm& term : Region1Weighted) {
+        const double t = ap[term.I] * bp[term.J + 41];
+        d.f += term.n * t;
+        d.fx += term.nI * t;
+        d.fxx += term.nII * t;
+        d.fy += term.nJ * t;
+        d.fyy += term.nJJ * t;
+        d.fxy += term.nIJ * t;
     }
     // The sums above carry a^I b^J; the derivatives need one or two powers less, and each
     // derivative in π a minus sign from d(7.1 − π)/dπ.
@@ -245,14 +267,14 @@ Derivatives Region2Residual(double pi, double tau)
     Powers<24>(pi, pp);
     Powers<58>(c, cp);
     Derivatives d;
-    for (const Term& term : Region2Terms) {
-        const double t = term.n * pp[term.I] * cp[term.J];
-        d.f += t;
-        d.fx += term.I * t;
-        d.fxx += term.I * (term.I - 1) * t;
-        d.fy += term.J * t;
-        d.fyy += term.J * (term.J - 1) * t;
-        d.fxy += term.I * term.J * t;
+    for (const WeightedTerm& term : Region2Weighted) {
+        const double t = pp[term.I] * cp[term.J];
+        d.f += term.n * t;
+        d.fx += term.nI * t;
+        d.fxx += term.nII * t;
+        d.fy += term.nJ * t;
+        d.fyy += term.nJJ * t;
+        d.fxy += term.nIJ * t;
     }
     d.fx /= pi;
     d.fxx /= pi * pi;
@@ -260,6 +282,29 @@ Derivatives Region2Residual(double pi, double tau)
     d.fyy /= c * c;
     d.fxy /= pi * c;
     return d;
+}
+
+// Region 2's γʳ_π and γʳ_πτ alone, for the density and its slope along the isobar that the
+// solves for T(p, ρ) need at every step: two of Region2Residual's six sums. The steam rows of `borewise-batch
+// --method-sheet` take their temperature from this (bench/PropertiesBenchmark.cpp, BM_SteamTemperature: 0.85 → 0.55
+// µs); TestProperties holds it equal to Region2Residual.
+struct PiDerivatives {
+    double fx, fxy;
+};
+
+PiDerivatives Region2ResidualPi(double pi, double tau)
+{
+    const double c = tau - 0.5;
+    double pp[25], cp[59];
+    Powers<24>(pi, pp);
+    Powers<58>(c, cp);
+    double fx = 0, fxy = 0;
+    for (const WeightedTerm& term : Region2Weighted) {
+        const double t = pp[term.I] * cp[term.J];
+        fx += term.nI * t;
+        fxy += term.nIJ * t;
+    }
+    return {fx / pi, fxy / (pi * c)};
 }
 
 // Region 2's ideal-gas γ° and its τ derivatives (the π derivatives are 1/π and −1/π²).
@@ -295,14 +340,14 @@ Derivatives Region3Phi(double delta, double tau)
     Powers<11>(delta, dp);
     Powers<26>(tau, tp);
     Derivatives d;
-    for (const Term& term : Region3Terms) {
-        const double t = term.n * dp[term.I] * tp[term.J];
-        d.f += t;
-        d.fx += term.I * t;
-        d.fxx += term.I * (term.I - 1) * t;
-        d.fy += term.J * t;
-        d.fyy += term.J * (term.J - 1) * t;
-        d.fxy += term.I * term.J * t;
+    for (const WeightedTerm& term : Region3Weighted) {
+        const double t = dp[term.I] * tp[term.J];
+        d.f += term.n * t;
+        d.fx += term.nI * t;
+        d.fxx += term.nII * t;
+        d.fy += term.nJ * t;
+        d.fyy += term.nJJ * t;
+        d.fxy += term.nIJ * t;
     }
     d.f += Region3LogTerm * std::log(delta);
     d.fx = (d.fx + Region3LogTerm) / delta;
@@ -369,13 +414,13 @@ Point Region2(double p, double T)
 double Region2Density(double p, double T)
 {
     const double pi = p / Region2PStar, tau = Region2TStar / T;
-    return p / (R * T * (1.0 + pi * Region2Residual(pi, tau).fx));
+    return p / (R * T * (1.0 + pi * Region2ResidualPi(pi, tau).fx));
 }
 
 VolumeSlope Region2VolumeSlope(double p, double T)
 {
     const double pi = p / Region2PStar, tau = Region2TStar / T;
-    const Derivatives r = Region2Residual(pi, tau);
+    const PiDerivatives r = Region2ResidualPi(pi, tau);
     // v = R T (1 + π γʳ_π) / p; along the isobar dτ/dT = −τ/T.
     return {R * T * (1.0 + pi * r.fx) / p, R * (1.0 + pi * r.fx - tau * pi * r.fxy) / p};
 }

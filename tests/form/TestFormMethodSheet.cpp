@@ -4,6 +4,7 @@
 // main window. Its copy text and second report page carry the same lines.
 
 #include "form/frmMethodSheet.h"
+#include "properties/IF97.h"
 #include "report/MethodSheetPage.h"
 #include "tests/form/FormTest.h"
 
@@ -50,6 +51,7 @@ private slots:
     void resultsInTheWindowsUnit();
     void steamAgainstIF97_data();
     void steamAgainstIF97();
+    void steamStatesFollowTheCase();
     void standardWithoutSolution();
     void typedFiguresReachTheStandard();
     void metalsOfTheCase();
@@ -276,6 +278,36 @@ void TestFormMethodSheet::steamAgainstIF97()
     if (viscosity == u"default") {
         QVERIFY(HasLineStarting(sheet.standard, u"viscosity = "_s + Loc(u"0.015") + u" mPa·s (default for steam)"_s));
         QVERIFY(HasLineStarting(sheet.standard, u"kappa = "_s + Loc(u"1.3") + u" (default)"_s));
+    }
+}
+
+// Pressures one after the other, more of them than the comparison keeps states for, and back:
+// each case gets the state IF97 gives for its own p1 and ρ1.
+void TestFormMethodSheet::steamStatesFollowTheCase()
+{
+    FreshForm f;
+    frmBorewise& form = f.form;
+    form.Select(form.optSteam);
+    form.Select(form.optCalcDP);
+    TypeInto(form, ControlId::txtFlow, u"1000");
+    TypeInto(form, ControlId::txtBeta, u"0.6");
+    for (const char* pressure : {"50", "60", "70", "80", "90", "100", "50", "80"}) {
+        for (bool saturated : {true, false}) {
+            form.Select(saturated ? form.optSaturated : form.optSuperheated);
+            TypeInto(form, ControlId::txtDensity, u"0.12");
+            TypeInto(form, ControlId::txtPf, QString::fromLatin1(pressure));
+            const Comparison c = CompareWithStandard(form, {});
+            QVERIFY2(c.available && c.steam, pressure);
+            const double p1 = c.input.p1;
+            const properties::State direct = saturated ? properties::SaturatedVapour(p1)
+                                                       : properties::SteamAtPressureDensity(p1, c.input.density);
+            QVERIFY(direct.ok());
+            QCOMPARE(c.steam->pressure, p1);
+            QCOMPARE(*c.steam->saturatedDensity, properties::SaturatedVapour(p1).density);
+            QCOMPARE(c.steam->temperature, direct.temperature - 273.15);
+            QCOMPARE(c.viscosity, direct.viscosity * 1e3);
+            QCOMPARE(c.kappa, direct.IsentropicExponent());
+        }
     }
 }
 
