@@ -12,6 +12,8 @@ namespace {
 // D 154 mm, β 0.4, Δp 20 kPa, p1 1.1 MPa: steam at 5.64 kg/m³; a liquid at 999 kg/m³.
 const Case Steam{true, 0.15405, 0.06162, 20000, 1100000, 5.64, 0.000015, 1.3, 0.85};
 const Case Liquid{false, 0.15405, 0.06162, 20000, 0, 999, 0.001, 1.3, 11.5};
+// A viscous liquid at Re_D 2,000: below Re_D 10⁴ the bore is searched from the smallest beta up.
+const Case Viscous{false, 0.1, 0.05, 20000, 0, 900, 0.1, 1.3, 15.7};
 
 void BM_Solve(benchmark::State& state, const Case& input, Unknown unknown)
 {
@@ -30,5 +32,6 @@ BENCHMARK_CAPTURE(BM_Solve, steam_bore, Steam, Unknown::Bore);
 BENCHMARK_CAPTURE(BM_Solve, liquid_flow, Liquid, Unknown::MassFlow);
 BENCHMARK_CAPTURE(BM_Solve, liquid_dp, Liquid, Unknown::DeltaP);
 BENCHMARK_CAPTURE(BM_Solve, liquid_bore, Liquid, Unknown::Bore);
+BENCHMARK_CAPTURE(BM_Solve, viscous_bore, Viscous, Unknown::Bore);
 
 BENCHMARK_MAIN();
