@@ -53,6 +53,7 @@ private slots:
     void useInCalculatorIsTyping_data();
     void useInCalculatorIsTyping();
     void useForLiquid();
+    void supercritical();
     void typedFigure_data();
     void typedFigure();
 };
@@ -242,6 +243,21 @@ void TestFormSteamProperties::useForLiquid()
     EnterInCalculator(f.form, *entry, nullptr);
     QVERIFY(f.form.optLiquid.value && f.form.optSgUser.value);
     QCOMPARE(f.form.txtSGf.text, entry->sgf);
+}
+
+// Above the critical point: region 3, no saturation temperature, still steam for the calculator.
+void TestFormSteamProperties::supercritical()
+{
+    FreshForm f;
+    MakeSteamCase(f.form);
+    frmSteamProperties window(f.form);
+    window.Select(window.optDegC);
+    TypeIn(window, window.txtTemperature, u"400");
+    TypeIn(window, window.txtPressure, u"250");
+    QCOMPARE(window.lblPhase.caption, u"Supercritical fluid, IF97 region 3"_s);
+    QCOMPARE(window.lblSatTemp.caption, u"none above 22.064 MPa"_s);
+    const auto entry = window.Use();
+    QVERIFY(entry && entry->fluid == Fluid::Steam && !entry->saturated);
 }
 
 void TestFormSteamProperties::typedFigure_data()
