@@ -1,11 +1,11 @@
 #include "ui/AccessibleRoles.h"
 
-#include <QAbstractButton>
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QDialog>
 #include <QLabel>
 #include <QMainWindow>
+#include <QPushButton>
 
 #include <algorithm>
 
@@ -170,7 +170,9 @@ void PutButtonsInScreenOrder(QWidget& window)
     QList<QWidget*> containers{&window};
     containers += window.findChildren<QWidget*>();
     for (QWidget* container : containers) {
-        QList<QAbstractButton*> buttons = container->findChildren<QAbstractButton*>(Qt::FindDirectChildrenOnly);
+        // Push buttons only: option buttons come in their groups' order already, and some stand
+        // under an overlay that must stay on top.
+        QList<QPushButton*> buttons = container->findChildren<QPushButton*>(Qt::FindDirectChildrenOnly);
         if (buttons.size() < 2)
             continue;
         std::stable_sort(buttons.begin(), buttons.end(), [](const QWidget* a, const QWidget* b) {
@@ -178,7 +180,7 @@ void PutButtonsInScreenOrder(QWidget& window)
         });
         // raise() moves a widget to the end of its parent's children, the order screen readers
         // list them in; the buttons do not overlap, so nothing changes on screen.
-        for (QAbstractButton* button : buttons)
+        for (QPushButton* button : buttons)
             button->raise();
     }
 }

@@ -50,8 +50,8 @@ void Announce(QWidget& label, const QString& text);
 // a label a line (the About box's wrapped lines); its other controls stay as they are.
 void ReadLabelsAsOneText(QWidget& dialog);
 
-// Lists the buttons of every container of `window` in screen order (top to bottom, then left
-// to right), as screen readers read the children of a container in their order.
+// Lists the push buttons of every container of `window` in screen order (top to bottom, then
+// left to right), as screen readers read the children of a container in their order.
 void PutButtonsInScreenOrder(QWidget& window);
 
 }  // namespace borewise::ui
