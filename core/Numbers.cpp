@@ -215,6 +215,18 @@ float ToSingle(QStringView text)
     return value;
 }
 
+QString WithoutTrailingZeros(QString text)
+{
+    const QChar point = UsesDecimalComma() ? u',' : u'.';
+    if (text.contains(point)) {
+        while (text.endsWith(u'0'))
+            text.chop(1);
+        if (text.endsWith(point))
+            text.chop(1);
+    }
+    return text;
+}
+
 QString FormatFixed(double value, int decimals, bool group)
 {
     const LocaleSymbols& sym = Current();

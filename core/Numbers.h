@@ -88,6 +88,9 @@ double ToDouble(QStringView text);
 // `value` with exactly `decimals` decimals, a leading zero, a minus sign for a negative value
 // and, when `group` is set, the locale's digit grouping. Exact halves round away from zero.
 QString FormatFixed(double value, int decimals, bool group = true);
+// A number text of the locale's format without the zeros that end its decimals, nor a decimal
+// separator left last ("12.50" → "12.5", "3.000" → "3"); a text without decimals as it is.
+QString WithoutTrailingZeros(QString text);
 // A computed factor as stored in the unit lists: up to seven significant digits.
 QString FormatFactor(float value);
 

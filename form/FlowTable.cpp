@@ -40,15 +40,7 @@ int DecimalsOf(double value)
 // 5 % of a number with d decimals has at most d + 2, written without trailing zeros.
 QString PartOf(double fullScale, int decimals, int percent)
 {
-    QString text = FormatFixed(fullScale * percent / 100.0, decimals + 2, false);
-    const QChar point = UsesDecimalComma() ? u',' : u'.';
-    if (text.contains(point)) {
-        while (text.endsWith(u'0'))
-            text.chop(1);
-        if (text.endsWith(point))
-            text.chop(1);
-    }
-    return text;
+    return WithoutTrailingZeros(FormatFixed(fullScale * percent / 100.0, decimals + 2, false));
 }
 
 QString MilliAmps(double fraction) { return FormatFixed(4.0 + 16.0 * fraction, 3); }

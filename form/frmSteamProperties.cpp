@@ -64,14 +64,7 @@ QString TypedFigure(double value, int maxLength)
     QString text = FormatFixed(value, decimals, false);
     while (text.size() > maxLength && decimals > 0)
         text = FormatFixed(value, --decimals, false);
-    const QChar point = NumberLocale().decimalPoint().front();
-    if (text.contains(point)) {
-        while (text.endsWith(u'0'))
-            text.chop(1);
-        if (text.endsWith(point))
-            text.chop(1);
-    }
-    return text;
+    return WithoutTrailingZeros(text);
 }
 
 frmSteamProperties::frmSteamProperties(const CalculatorState& main) : main_(main)

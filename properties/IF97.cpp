@@ -160,17 +160,11 @@ State FromPoint(const Point& point, Region region, Phase phase)
     // rounding remainder of 0/0); the state is otherwise regular.
     const bool critical = point.temperature == CriticalTemperature && point.density == CriticalDensity;
     State state;
+    static_cast<Point&>(state) = point;
     state.region = region;
     state.phase = phase;
-    state.pressure = point.pressure;
-    state.temperature = point.temperature;
-    state.density = point.density;
-    state.enthalpy = point.enthalpy;
-    state.internalEnergy = point.internalEnergy;
-    state.entropy = point.entropy;
-    state.cp = critical ? std::numeric_limits<double>::infinity() : point.cp;
-    state.cv = point.cv;
-    state.speedOfSound = point.speedOfSound;
+    if (critical)
+        state.cp = std::numeric_limits<double>::infinity();
     state.viscosity = Viscosity(point.density, point.temperature);
     return state;
 }

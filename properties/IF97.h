@@ -7,6 +7,8 @@
 // The range covered is 0 < p ≤ 100 MPa and 0 °C ≤ T ≤ 800 °C. Outside it, or for a state no
 // water or steam can be in, a call gives a Failure and no figures.
 
+#include "properties/IF97_Equations.h"
+
 #include <cstdint>
 
 namespace borewise::properties {
@@ -38,20 +40,13 @@ enum class Phase : std::uint8_t {
     SaturatedVapour,
 };
 
-struct State {
+// The figures of a state (pressure absolute, the basic equation's properties, SI units as
+// if97::Point gives them) with where they come from and the viscosity.
+struct State : if97::Point {
     Failure failure = Failure::None;
     Region region = Region::None;
     Phase phase = Phase::Liquid;
-    double pressure = 0;        // Pa, absolute
-    double temperature = 0;     // K
-    double density = 0;         // kg/m³
-    double enthalpy = 0;        // J/kg
-    double internalEnergy = 0;  // J/kg
-    double entropy = 0;         // J/(kg K)
-    double cp = 0;              // J/(kg K)
-    double cv = 0;              // J/(kg K)
-    double speedOfSound = 0;    // m/s
-    double viscosity = 0;       // Pa·s
+    double viscosity = 0;  // Pa·s
 
     bool ok() const { return failure == Failure::None; }
     // The isentropic exponent κ = ρ w² / p, as an orifice's expansibility needs it.
