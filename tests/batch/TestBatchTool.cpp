@@ -304,7 +304,11 @@ private slots:
         const Run three = RunTool(input, {"--threads", "3"});
         QCOMPARE(three.status, one.status);
         QCOMPARE(three.out, one.out);
-        QCOMPARE(three.err, one.err);
+        // With fewer than three processors the tool first says it uses fewer threads.
+        QByteArray threeErr = three.err;
+        if (threeErr.startsWith("borewise-batch: --threads 3 is more than the"))
+            threeErr.remove(0, threeErr.indexOf('\n') + 1);
+        QCOMPARE(threeErr, one.err);
     }
 
     // Small things users meet.
