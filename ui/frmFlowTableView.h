@@ -1,36 +1,32 @@
 #pragma once
-// The flow table on screen: a window of its own beside the calculator, built from its design
-// (form/frmFlowTable.h) with the one builder and bound to its model with the one binder
-// (ui/Bind.h). Follow() shows the calculator's latest case.
+// The flow table on screen: a tool window beside the calculator (ui/ToolWindow.h) bound to its
+// model (form/frmFlowTable.h). Follow() shows the calculator's latest case.
 
 #include "form/frmFlowTable.h"
-#include "ui/Bind.h"
-
-#include <QWidget>
-
-#include <memory>
-
-namespace borewise {
-class Platform;
-}
+#include "ui/ToolWindow.h"
 
 namespace borewise::ui {
 
-class frmBorewiseView;
-
-class frmFlowTableView : public QWidget {
+class frmFlowTableView : public ToolWindow {
     Q_OBJECT
 public:
-    explicit frmFlowTableView(frmFlowTable& table);
+    explicit frmFlowTableView(frmFlowTable& table) : ToolWindow(table), table_(table) { }
 
     // Reads the calculator again and shows what changed.
-    void Follow();
-    // Shows the window beside the calculator (ui/SideWindow.h) and gives it the focus.
-    void Open(frmBorewiseView& calculator, Platform& platform);
+    void Follow()
+    {
+        table_.Refresh();
+        Refresh();
+    }
+    // Follows, then shows the window beside the calculator and gives it the focus.
+    void Open(frmBorewiseView& calculator, Platform& platform)
+    {
+        table_.Refresh();
+        ToolWindow::Open(calculator, platform);
+    }
 
 private:
     frmFlowTable& table_;
-    std::unique_ptr<Binding> binding_;
 };
 
 }  // namespace borewise::ui
