@@ -10,6 +10,7 @@
 
 #include <cmath>
 #include <limits>
+#include <random>
 
 using namespace borewise::properties;
 
@@ -42,6 +43,7 @@ private slots:
     void boundariesFromBothSides();
     void saturatedStates();
     void criticalPoint();
+    void everyStateInRange();
     void noFigures_data();
     void noFigures();
 };
@@ -335,6 +337,37 @@ void TestProperties::criticalPoint()
     const Value Ts = SaturationTemperature(22.064 * MPa);
     QVERIFY(Ts.ok());
     QCOMPARE(Ts.value, 647.096);
+}
+
+// States drawn over the whole range (log-spaced pressures, a fixed seed): every (p, T) has
+// finite figures that give back its pressure; every (p, ρ) is either steam whose (p, T) gives back
+// ρ, or has a reason. No NaN, no infinity, no answer from the wrong side of a boundary.
+void TestProperties::everyStateInRange()
+{
+    std::mt19937_64 random(25);
+    std::uniform_real_distribution<double> logP(std::log(1e3), std::log(100e6)), T(273.15, 1073.15), logRho(-2, 3);
+    int steam = 0;
+    for (int i = 0; i < 20000; ++i) {
+        const double p = std::exp(logP(random)), t = T(random);
+        const State s = AtPressureTemperature(p, t);
+        QVERIFY(s.ok());
+        for (double figure : {s.density, s.enthalpy, s.cp, s.cv, s.speedOfSound, s.viscosity, s.IsentropicExponent()})
+            QVERIFY2(std::isfinite(figure) && figure > 0, qPrintable(u"%1 Pa, %2 K"_qs.arg(p).arg(t)));
+        if (s.region == Region::NearCritical)
+            QVERIFY(std::fabs(if97::Region3(s.density, t).pressure / p - 1) < 1e-9);
+
+        const double rho = std::pow(10.0, logRho(random));
+        const State v = SteamAtPressureDensity(p, rho);
+        if (!v.ok())
+            continue;
+        ++steam;
+        QVERIFY(v.temperature >= 273.15 && v.temperature <= 1073.15);
+        const Value back = Density(p, v.temperature);
+        QVERIFY(back.ok());
+        // Within the B23 seam the other equation's density is 2e-4 off.
+        QVERIFY2(std::fabs(back.value / rho - 1) < 3e-4, qPrintable(u"%1 Pa, %2 kg/m3"_qs.arg(p).arg(rho)));
+    }
+    QVERIFY(steam > 1000);
 }
 
 // States outside the range or that water cannot be in: a reason, and nothing else.
