@@ -2,8 +2,10 @@
 // The method sheet window's behaviour, without widgets: beside the main window it shows how
 // the calculator came to the main window's result, step by step from the workings the
 // calculation recorded as it ran (left pane), and what the standard gives for the same case
-// (right pane, form/MethodComparison.h). It reads the main window's state and never writes
-// it: no field, message or print state of the main window changes through the sheet.
+// (right pane, form/MethodComparison.h). It reads the main window's state and writes only
+// the figures typed on it, which belong to the case (frmBorewise::sheetFigures,
+// form/SheetFigures.h): no field, message or print state of the main window changes through
+// the sheet.
 //
 // The Qt window (ui/frmMethodSheetView.h) is built from frmMethodSheetDesign(), one widget per
 // control, objectName = the control's name:
