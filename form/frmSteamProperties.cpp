@@ -69,6 +69,28 @@ QString TypedFigure(double value, int maxLength)
 
 frmSteamProperties::frmSteamProperties(const CalculatorState& main) : main_(main)
 {
+    Own({
+        {"txtPressure", &txtPressure},
+        {"txtTemperature", &txtTemperature},
+        {"cboPressureUnit", &cboPressureUnit},
+        {"cboDensityUnit", &cboDensityUnit},
+        {"optGauge", &optGauge},
+        {"optAbsolute", &optAbsolute},
+        {"optDegF", &optDegF},
+        {"optDegC", &optDegC},
+        {"optSatVapour", &optSatVapour},
+        {"optSatLiquid", &optSatLiquid},
+        {"lblPhase", &lblPhase},
+        {"lblSatTemp", &lblSatTemp},
+        {"lblDensity", &lblDensity},
+        {"lblVolume", &lblVolume},
+        {"lblViscosity", &lblViscosity},
+        {"lblKappa", &lblKappa},
+        {"lblCpCv", &lblCpCv},
+        {"lblEnthalpy", &lblEnthalpy},
+        {"lblMessage", &lblMessage},
+        {"cmdUseInCalculator", &cmdUseInCalculator},
+    });
     StartFromDesign();
     pressureUnits_ = main.PressUnitList;
     densityUnits_ = main.DensityUnitList;
@@ -95,41 +117,8 @@ frmSteamProperties::frmSteamProperties(const CalculatorState& main) : main_(main
              if (closeWindow)
                  closeWindow();
          }},
-        {"txtPressure", Event::GotFocus, [this] { SelectAll(txtPressure); }},
-        {"txtTemperature", Event::GotFocus, [this] { SelectAll(txtTemperature); }},
     };
     Recompute();
-}
-
-Control* frmSteamProperties::Find(std::string_view name)
-{
-    const std::pair<const char*, Control*> controls[] = {
-        {"txtPressure", &txtPressure},
-        {"txtTemperature", &txtTemperature},
-        {"cboPressureUnit", &cboPressureUnit},
-        {"cboDensityUnit", &cboDensityUnit},
-        {"optGauge", &optGauge},
-        {"optAbsolute", &optAbsolute},
-        {"optDegF", &optDegF},
-        {"optDegC", &optDegC},
-        {"optSatVapour", &optSatVapour},
-        {"optSatLiquid", &optSatLiquid},
-        {"lblPhase", &lblPhase},
-        {"lblSatTemp", &lblSatTemp},
-        {"lblDensity", &lblDensity},
-        {"lblVolume", &lblVolume},
-        {"lblViscosity", &lblViscosity},
-        {"lblKappa", &lblKappa},
-        {"lblCpCv", &lblCpCv},
-        {"lblEnthalpy", &lblEnthalpy},
-        {"lblMessage", &lblMessage},
-        {"cmdUseInCalculator", &cmdUseInCalculator},
-    };
-    for (const auto& [n, c] : controls) {
-        if (name == n)
-            return c;
-    }
-    return nullptr;
 }
 
 void frmSteamProperties::Type(TextField& field, QStringView keys)

@@ -68,8 +68,8 @@ public:
 
     // --- the window as the binder sees it
     const FormDesign& Form() const override { return frmSteamPropertiesDesign(); }
-    Control* Find(std::string_view name) override;
-    // cmdUseInCalculator, cmdClose; the focus coming into a field selects its text.
+    // cmdUseInCalculator, cmdClose; the controls by name are the model's own (Own), and the focus
+    // coming into a field selects its text (the numeric fields' default).
     const HandlerTable& Handlers() override { return handlers_; }
 
     // Typing and whole-text edits by the shared rules with the calculator's key filter, then
