@@ -22,7 +22,8 @@ CaseDocument::~CaseDocument() { form_.caseFiles = nullptr; }
 
 void CaseDocument::SetRecent(const QStringList& files)
 {
-    files_.SetRecentFiles(files);
+    // At most MaxRecent kept, whatever an earlier version left in the settings.
+    files_.SetRecentFiles(files.mid(0, MaxRecent));
     form_.mnuRecentCases.enabled = !files.isEmpty();
 }
 

@@ -356,6 +356,14 @@ void TestCaseDocument::recentCases()
     w.document.mnuRecentCase_Click(Path("c3.csv"));
     QCOMPARE(w.document.FilePath(), Path("c3.csv"));
     QCOMPARE(w.files.recent.first(), Path("c3.csv"));
+
+    // Ten entries left by an earlier version: eight shown, eight kept once the list changes.
+    w.files.recent.clear();
+    for (int i = 0; i < 10; ++i)
+        w.files.recent << Path("gone.csv") + QString::number(i);
+    QCOMPARE(w.document.RecentFiles().size(), CaseDocument::MaxRecent);
+    w.document.mnuRecentCase_Click(w.files.recent.first());
+    QCOMPARE(w.files.recent.size(), CaseDocument::MaxRecent);
 }
 
 QTEST_GUILESS_MAIN(TestCaseDocument)
