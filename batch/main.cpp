@@ -123,9 +123,9 @@ A row without a result is one row of its tag, message and error. Not with --meth
 --threads N, --threads=N  sizes N rows at a time (default, and at most: one per processor).
 --plain-numbers  writes the result, beta and bore cells without digit grouping (1696550, not
                  1,696,550), for tools that read numbers in any locale.
---delimiter ';'  reads the input with ';' between cells, and with decimal commas unless
-                 --decimal-comma says otherwise, whatever its header line shows; writes the
-                 output with ';' between cells. --delimiter ',' reads and writes ',' only.
+--delimiter ';'  reads the input with ';' between cells and decimal commas, whatever its
+                 header line shows; writes the output with ';' between cells (and decimal
+                 points, unless --decimal-comma). --delimiter ',' reads and writes ',' only.
 --decimal-comma  reads numbers with a decimal comma, and writes every number cell of the
                  output without digit grouping and with a decimal comma (0,5; 1696550): with
                  --delimiter ';' what a spreadsheet of a decimal-comma locale opens as numbers.
