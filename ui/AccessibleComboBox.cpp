@@ -74,8 +74,9 @@ public:
             text_ = new ComboText(combo, this);
             QAccessible::registerAccessibleInterface(text_);
             shown_ = combo->currentText();
-            // The user's row changes (the window refreshes its lists with signals blocked): the
-            // text child tells the new row, before Qt's own value event makes Orca read it.
+            // The user's row changes (the window refreshes its lists with signals blocked, so
+            // that shown_ may be older than the row shown): the text child tells the new row,
+            // before Qt's own value event makes Orca read it.
             changed_ = QObject::connect(combo, &QComboBox::currentIndexChanged, combo, [this] { TellNewRow(); });
         }
     }
@@ -140,8 +141,10 @@ private:
 
     void TellNewRow()
     {
+        // Told even when it reads as the row last told: the window may have shown another
+        // row since, without a signal.
         const QString now = combo()->currentText();
-        if (!text_ || now == shown_)
+        if (!text_)
             return;
         QAccessibleTextUpdateEvent event(text_, 0, shown_, now);
         shown_ = now;

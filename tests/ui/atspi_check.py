@@ -128,6 +128,32 @@ print("events on Down in Nominal Size:", [(t, s.name if s else None, d) for t, s
 check(after != before and carried == [after], "Down in Nominal Size: %r -> %r, told by an event carrying %r" %
       (before, after, carried))
 
+# The window's own row changes tell nothing (a change of fluid sets the time unit the fluid
+# prefers), and the row the user then picks is told even when it is the one told last.
+time_unit = next(c for c in combos if c.name == "Flow Rate time unit")
+radios = [a for _, a in found if a.getRole() == pyatspi.ROLE_RADIO_BUTTON]
+def fluid_there_and_back():
+    for name in ("Liquid", "Air - Gas"):
+        focus(next(a for a in radios if a.name == name))
+        keys("space")
+    focus(time_unit)
+def rows_told(action):
+    heard = events_during(["object:text-changed:insert"], action)
+    return [d for t, s, d in heard if s is not None and s.parent is not None and s.parent.name == time_unit.name]
+focus(time_unit)
+first = value(time_unit)
+told_first = rows_told(lambda: keys("Up"))
+picked = value(time_unit)
+told_refill = rows_told(fluid_there_and_back)
+again = value(time_unit)
+told_again = rows_told(lambda: keys("Up"))
+print("Flow Rate time unit: %r, Up %r told %r; fluid there and back %r told %r; Up %r told %r" %
+      (first, picked, told_first, again, told_refill, value(time_unit), told_again))
+check(picked != first and told_first == [picked] and again == first and told_refill == []
+      and value(time_unit) == picked and told_again == [picked],
+      "Flow Rate time unit: the row picked after the window set another is told: %r" % told_again)
+keys("Down")
+
 # A message appearing: told once; the same message again is not told again.
 temperature = next(a for _, a in found if a.getRole() == pyatspi.ROLE_TEXT and a.name == "Operating Temperature")
 focus(temperature)
