@@ -1,6 +1,7 @@
 #include "ui/Bind.h"
 
 #include "ui/AccessibleRoles.h"
+#include "ui/LinePane.h"
 #include "ui/NumericLineEdit.h"
 #include "ui/Twips.h"
 
@@ -14,13 +15,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
-#include <QTextBlock>
-#include <QTextCursor>
-#include <QTextDocument>
 
 namespace borewise::ui {
 
@@ -73,30 +70,9 @@ void RefreshPlacement(QWidget* w, const Control& c)
         w->setGeometry(r);
 }
 
-// Only the lines that changed are written, so that the pane lays out and repaints only them: a
-// typed key changes a few figures, not the steps.
-void RefreshPane(QPlainTextEdit* pane, const QStringList& lines)
-{
-    QTextDocument* document = pane->document();
-    if (document->blockCount() != lines.size() || lines.isEmpty()) {
-        const QString text = lines.join(u'\n');
-        if (pane->toPlainText() != text)
-            pane->setPlainText(text);
-        return;
-    }
-    QTextCursor cursor(document);
-    cursor.beginEditBlock();
-    QTextBlock block = document->firstBlock();
-    for (const QString& line : lines) {
-        if (block.text() != line) {
-            cursor.setPosition(block.position());
-            cursor.setPosition(block.position() + block.length() - 1, QTextCursor::KeepAnchor);
-            cursor.insertText(line);
-        }
-        block = block.next();
-    }
-    cursor.endEditBlock();
-}
+// Only the lines that changed are written, laid out and repainted: a typed key changes a few
+// figures, not the steps.
+void RefreshPane(LinePane* pane, const QStringList& lines) { pane->ShowLines(lines); }
 
 void RefreshTextField(QWidget* w, const TextField& t, bool decoration)
 {
@@ -367,7 +343,7 @@ void Binding::RefreshControl(Bound& b)
     switch (d.kind) {
     case Kind::TextField:
         if (d.multiLine)
-            RefreshPane(static_cast<QPlainTextEdit*>(w), static_cast<const TextPane*>(b.state)->lines);
+            RefreshPane(static_cast<LinePane*>(w), static_cast<const TextPane*>(b.state)->lines);
         else
             RefreshTextField(w, *static_cast<const TextField*>(b.state), d.decoration);
         break;

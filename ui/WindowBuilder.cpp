@@ -5,6 +5,7 @@
 #include "ui/AccessibleRoles.h"
 #include "ui/DialogFont.h"
 #include "ui/FrameBox.h"
+#include "ui/LinePane.h"
 #include "ui/NumericLineEdit.h"
 #include "ui/OptionButtonWidget.h"
 #include "ui/Twips.h"
@@ -74,7 +75,7 @@ QWidget* CreateTextField(const ControlDesign& d, QWidget* parent)
         return panel;
     }
     if (d.multiLine) {
-        auto* pane = new QPlainTextEdit(parent);
+        auto* pane = new LinePane(parent);
         pane->setReadOnly(true);
         pane->setTabChangesFocus(true);
         pane->setLineWrapMode(QPlainTextEdit::WidgetWidth);
