@@ -66,8 +66,10 @@ void CaseDocument::mnuOpenCase_Click()
         Open(path);
 }
 
-void CaseDocument::mnuRecentCase_Click(const QString& path)
+void CaseDocument::mnuRecentCase_Click(const QString& chosen)
 {
+    // A copy: the caller's text may be an entry of the recent list, which SetRecent replaces.
+    const QString path = chosen;
     const QFileInfo file(path);
     if (!file.isFile()) {
         QStringList recent = files_.RecentFiles();
