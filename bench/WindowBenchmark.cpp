@@ -3,8 +3,8 @@
 //    handlers and the recalculation to the flow rate widget written and the window repainted;
 //    a digit and a backspace in turn, so that each key recalculates on valid data. Target:
 //    median below 1 ms.
-//  - the same key with the method sheet open beside the window, to both windows repainted.
-//    Target: median below 1 ms.
+//  - the same key with the method sheet open beside the window, to both windows repainted, for
+//    a liquid and for steam. Target: median at most 0.5 ms on a quiet machine.
 //  - the same key with the flow table open beside the window, to both windows repainted.
 //    Target: median below 1 ms.
 //  - the window built, loaded, shown and activated up to its first recalculation. Target:
