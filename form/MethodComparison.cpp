@@ -236,7 +236,11 @@ double DefaultViscosity(Fluid fluid)
     return 1.0;
 }
 
-std::optional<double> MetalTemperature(const CalculatorState& state, const ComparisonOptions& options)
+namespace {
+
+// MetalTemperature with steam's state as the comparison has it (none for other fluids).
+std::optional<double> MetalTemperatureWith(const CalculatorState& state, const ComparisonOptions& options,
+                                           const std::optional<SteamState>& steam)
 {
     if (options.metalTemperature)
         return options.metalTemperature;
@@ -244,9 +248,16 @@ std::optional<double> MetalTemperature(const CalculatorState& state, const Compa
         if (const std::optional<double> tf = FieldValue(state.txtTf))
             return state.optDegC.value ? *tf : standard::CelsiusOfFahrenheit(*tf);
     }
-    if (const std::optional<SteamState> steam = SteamStateOf(state); steam && steam->known)
+    if (steam && steam->known)
         return steam->temperature;
     return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<double> MetalTemperature(const CalculatorState& state, const ComparisonOptions& options)
+{
+    return MetalTemperatureWith(state, options, SteamStateOf(state));
 }
 
 Comparison CompareWithStandard(const CalculatorState& state, const ComparisonOptions& options)
@@ -280,7 +291,7 @@ Comparison CompareWithStandard(const CalculatorState& state, const ComparisonOpt
 
     // The metals at their temperature; a material without a temperature: no correction.
     const bool metals = options.plateMaterial != Material::None || options.pipeMaterial != Material::None;
-    c.metalTemperature = metals ? MetalTemperature(state, options) : std::nullopt;
+    c.metalTemperature = metals ? MetalTemperatureWith(state, options, c.steam) : std::nullopt;
     c.temperatureMissing = metals && !c.metalTemperature;
     const double t = c.metalTemperature.value_or(standard::ReferenceCelsius);
     const auto plate = [&](double d20) { return standard::AtTemperature(d20, options.plateMaterial, t); };
