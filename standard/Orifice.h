@@ -128,7 +128,7 @@ double ExpansionCoefficient(Material material);
 double AtTemperature(double length20, Material material, double celsius);
 constexpr double ReferenceCelsius = 20.0;
 
-// The relative standard uncertainties of the instruments, in % at 95 %: Δp, ρ1, D and d.
+// The relative uncertainties of the instruments, in % at 95 %: Δp, ρ1, D and d.
 struct InstrumentUncertainties {
     double deltaP = 0, density = 0, pipe = 0, bore = 0;
 };
