@@ -21,7 +21,7 @@ constexpr const char* OneTextProperty = "borewiseOneText";
 QString LabelsText(const QWidget& window)
 {
     QList<QLabel*> labels = window.findChildren<QLabel*>();
-    labels.removeIf([&](const QLabel* l) { return l->text().isEmpty() || l->pixmap().isNull() == false; });
+    labels.removeIf([&](const QLabel* l) { return l->text().isEmpty() || !l->pixmap().isNull(); });
     std::stable_sort(labels.begin(), labels.end(), [&](const QLabel* a, const QLabel* b) {
         return a->mapTo(&window, QPoint()).y() < b->mapTo(&window, QPoint()).y();
     });
@@ -151,7 +151,7 @@ void Announce(QWidget& label, const QString& text)
     // setAccessibleName tells the new name itself; the notification then shows (again), unless
     // the line went empty: all is well, and nothing is to be said.
     label.setAccessibleName(text);
-    if (static_cast<QLabel&>(label).text().isEmpty())
+    if (const auto* line = qobject_cast<const QLabel*>(&label); !line || line->text().isEmpty())
         return;
     QAccessibleEvent shows(&label, QAccessible::ObjectShow);
     QAccessible::updateAccessibility(&shows);
