@@ -260,7 +260,7 @@ void ReadComparisonOptions(const Cells& cells, ComparisonOptions& options, QStri
     const QString scale = unit ? unit->trimmed() : QString();
     if (!scale.isEmpty() && scale != u"F" && scale != u"C")
         errors << QStringLiteral("metal_temperature_unit: ") + Quoted(*unit) + QStringLiteral(" is neither F nor C");
-    const double absoluteZero = scale == u"C" ? -273.15 : -459.67;
+    const double absoluteZero = standard::AbsoluteZero(scale == u"C");
     const std::optional<double> t = OptionNumber(
         cells, Column::metal_temperature, errors, [&](double v) { return std::isfinite(v) && v >= absoluteZero; },
         " is below absolute zero");

@@ -435,9 +435,8 @@ ComparisonOptions frmMethodSheet::Options(QString* error)
     o.uncertainties.bore =
         read(txtBoreUncertainty, u"Uncertainty of d"_s, "is not a number of 0 or more", notNegative).value_or(0);
     const bool celsius = cboMetalTemperatureUnit.index == 1;
-    const double absoluteZero = celsius ? -273.15 : -459.67;
     if (const std::optional<double> t = read(txtMetalTemperature, u"Metal temperature"_s, "is not a temperature",
-                                             [&](double v) { return v > absoluteZero; }))
+                                             [&](double v) { return v >= standard::AbsoluteZero(celsius); }))
         o.metalTemperature = celsius ? *t : standard::CelsiusOfFahrenheit(*t);
     const auto material = [](const ComboBox& combo) {
         return combo.index > 0 && combo.index < standard::MaterialCount ? standard::Material(combo.index)

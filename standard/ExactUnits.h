@@ -60,5 +60,7 @@ std::optional<double> ExactFactor(Dimension dimension, QStringView text);
 
 // Temperatures: °F and °C to °C.
 constexpr double CelsiusOfFahrenheit(double f) { return (f - 32.0) / 1.8; }
+// Absolute zero in °C or in °F: the lowest metal temperature the sheet and the batch tool take.
+constexpr double AbsoluteZero(bool celsius) { return celsius ? -exact::ZeroCelsius : -exact::ZeroFahrenheitRankine; }
 
 }  // namespace borewise::standard

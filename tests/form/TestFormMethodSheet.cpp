@@ -192,6 +192,9 @@ void TestFormMethodSheet::viscosityAndKappa()
     sheet.SetText(sheet.txtDpUncertainty, u"0.5"_s);
     sheet.SetText(sheet.txtMetalTemperature, u"-500"_s);
     QCOMPARE(sheet.txtMetalTemperature.back, Colour::Yellow);
+    // Absolute zero itself is a temperature, as the batch tool takes it.
+    sheet.SetText(sheet.txtMetalTemperature, u"-459.67"_s);
+    QCOMPARE(sheet.txtMetalTemperature.back, Colour::Window);
     sheet.SetText(sheet.txtMetalTemperature, QString());
     // Δp's 0.5 % enters the flow's uncertainty by half.
     const standard::Solution& s = sheet.comparison().solution;
