@@ -374,8 +374,14 @@ void SolveBore(Solution& s)
         const double epsilon = k.compressible ? EpsilonAt(ExpansibilityTerm(b), x, k.kappa) : 1.0;
         return terms.C(re) * epsilon * b * b * terms.E() - t;
     };
-    if (!Positive(t) || !Positive(re)) {
+    if (!Positive(t)) {
         s.failure = Failure::NoBracket;
+        return;
+    }
+    // The flow and the viscosity are known and positive: only a viscosity too small for a
+    // double carries Re_D out of range, the failure the other solves find at their root.
+    if (!Positive(re)) {
+        s.failure = Failure::ReynoldsRange;
         return;
     }
     if (re >= MonotoneReynolds) {

@@ -241,6 +241,8 @@ void TestOrifice::falseRootsFail_data()
         << Unknown::MassFlow << Case{false, 0.1, 0.05, 25000, 0, 999, 1e-311, 1.3, 0} << Failure::ReynoldsRange;
     QTest::newRow("dp, viscosity 1e-311 Pa s")
         << Unknown::DeltaP << Case{true, 0.1, 0.05, 0, 1e6, 5, 1e-311, 1.3, 1} << Failure::ReynoldsRange;
+    QTest::newRow("bore, viscosity 1e-311 Pa s")
+        << Unknown::Bore << Case{false, 0.1, 0, 25000, 0, 999, 1e-311, 1.3, 10} << Failure::ReynoldsRange;
     QTest::newRow("flow, viscosity 1e27 Pa s: C far above 1")
         << Unknown::MassFlow << Case{false, 0.1, 0.05, 25000, 0, 999, 1e27, 1.3, 0} << Failure::CoefficientRange;
     QTest::newRow("dp, viscosity 1e27 Pa s")
