@@ -8,15 +8,15 @@
 
 namespace borewise::ui {
 
-namespace {
-
-// The plain text layout, told of a change inside one line as a change of that line alone (the
-// base layout then lays out that block and repaints its rectangle, unless its height changed),
-// and keeping each block's shaped glyphs for painting.
+// The plain text layout, told of a line's text replaced inside its block as a change of that
+// block alone (the base layout then lays out that block and repaints its rectangle, unless its
+// height changed), and keeping each block's shaped glyphs for painting.
 class LineLayout : public QPlainTextDocumentLayout {
 public:
-    explicit LineLayout(QTextDocument* document) : QPlainTextDocumentLayout(document), blocks_(document->blockCount())
-    { }
+    using QPlainTextDocumentLayout::QPlainTextDocumentLayout;
+
+    // Set while ShowLines replaces the text of one block, up to but not including its line break.
+    bool inPlace = false;
 
 protected:
     void documentChanged(int from, int charsRemoved, int charsAdded) override
@@ -29,27 +29,18 @@ protected:
             if (b == last)
                 break;
         }
-        // The same number of blocks and the inserted text inside one block: neither the removed
-        // nor the inserted text held a line break, so the change stayed in that block.
-        const int blocks = doc->blockCount();
-        const bool inOneBlock = blocks == blocks_ && first == last;
-        blocks_ = blocks;
-        if (inOneBlock)
+        if (inPlace && first == last)
             QPlainTextDocumentLayout::documentChanged(from, 0, qMax(charsAdded, 1));
         else
             QPlainTextDocumentLayout::documentChanged(from, charsRemoved, charsAdded);
     }
-
-private:
-    int blocks_;
 };
-
-}  // namespace
 
 LinePane::LinePane(QWidget* parent) : QPlainTextEdit(parent)
 {
     auto* lines = new QTextDocument(this);
-    lines->setDocumentLayout(new LineLayout(lines));
+    layout_ = new LineLayout(lines);
+    lines->setDocumentLayout(layout_);
     setDocument(lines);
 }
 
@@ -69,7 +60,9 @@ void LinePane::ShowLines(const QStringList& lines)
         if (block.text() != line) {
             cursor.setPosition(block.position());
             cursor.setPosition(block.position() + block.length() - 1, QTextCursor::KeepAnchor);
+            layout_->inPlace = true;
             cursor.insertText(line);
+            layout_->inPlace = false;
         }
         block = block.next();
     }

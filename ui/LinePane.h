@@ -15,6 +15,8 @@
 
 namespace borewise::ui {
 
+class LineLayout;
+
 class LinePane : public QPlainTextEdit {
 public:
     explicit LinePane(QWidget* parent = nullptr);
@@ -25,6 +27,9 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+
+private:
+    LineLayout* layout_;
 };
 
 }  // namespace borewise::ui
