@@ -12,6 +12,8 @@
 // has such roots where C leaves its range of validity far behind (the bore at a Reynolds
 // number of a few hundred or less, a viscosity of 10^30), and none of them is a plate.
 
+#include "standard/Materials.h"
+
 #include <QString>
 
 #include <array>
@@ -114,19 +116,6 @@ Solution Solve(const Case& input, Unknown unknown);
 //     Δϖ = (√(1 − β⁴(1 − C²)) − Cβ²) ÷ (√(1 − β⁴(1 − C²)) + Cβ²) · Δp
 double PressureLoss(double beta, double c, double deltaP);
 
-// Plate and pipe materials for the thermal expansion of the bore and the pipe.
-enum class Material : std::uint8_t { None, CarbonSteel, Stainless304, Stainless316, Monel400 };
-constexpr int MaterialCount = 5;
-// The material's name as the batch tool reads and writes it ("none", "carbon steel",
-// "304 stainless", "316 stainless", "monel 400"), and as the sheet lists it.
-const char* MaterialName(Material material);
-// The material named (case and surrounding spaces aside), none for another word.
-std::optional<Material> MaterialNamed(QStringView name);
-// The linear expansion coefficient, per °C (0 for None).
-double ExpansionCoefficient(Material material);
-// A diameter measured at 20 °C, at the metal temperature t (°C): d20 (1 + λ (t − 20 °C)).
-double AtTemperature(double length20, Material material, double celsius);
-constexpr double ReferenceCelsius = 20.0;
 
 // The relative uncertainties of the instruments, in % at 95 %: Δp, ρ1, D and d.
 struct InstrumentUncertainties {
