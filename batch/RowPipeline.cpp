@@ -60,9 +60,16 @@ constexpr std::size_t HeldBytes = std::size_t(4) << 20;
 // A worker's output buffer that grew past this is given back once its block has been written.
 constexpr std::size_t KeepOutputBytes = std::size_t(16) << 10;
 
+// What one thread writes often is kept on cache lines of its own (the processor's are 64 bytes),
+// so that the lines every worker reads for each row are not taken from them by another thread's
+// write: a block's chunk counters, each chunk's piece, the lock. With blocks sharing lines with
+// their neighbours' counters, ten workers on ten processors spent 3.48 µs of processor time a row
+// (1,000,000 rows of bench/batch_rows.py); apart, 3.35 µs; ten one-thread processes, 3.18 µs.
+constexpr std::size_t CacheLine = 64;
+
 // Where the lines of one chunk went: a stretch of one worker's buffer for the block. A record
 // that is not CSV ends the chunk before it: no row after it is written.
-struct Piece {
+struct alignas(CacheLine) Piece {
     unsigned worker = 0;
     std::size_t begin = 0, end = 0;
     QString error;  // "line N: what is wrong", or empty
@@ -74,7 +81,7 @@ struct RecordEnd {
     long line = 0;
 };
 
-struct Block {
+struct alignas(CacheLine) Block {
     std::string text;  // the bytes of the records, one after the other
     std::vector<RecordEnd> records;
     // Or the records as the reading thread read them: few workers, or one record too long to
@@ -86,7 +93,10 @@ struct Block {
     std::vector<std::size_t> chunkEnds;  // the row each chunk ends before
     std::vector<Piece> pieces;           // one a chunk
     std::size_t sequence = 0;            // the how-manieth block of the input
-    std::size_t chunks = 0, handedOut = 0, finished = 0;
+    std::size_t chunks = 0;
+    // Counted by the workers as they take and finish its chunks.
+    alignas(CacheLine) std::size_t handedOut = 0;
+    std::size_t finished = 0;
 
     std::size_t Bytes() const { return isRead ? readBytes : text.size(); }
 };
@@ -121,10 +131,11 @@ struct WorkerBuffers {
     }
 };
 
-// What a worker reads the records of a block with.
+// What a worker reads the records of a block with, and whether it sized a row without result.
 struct WorkerReader {
     CsvReader reader{std::string_view(), 1};
     CsvRecord record;
+    bool rowsWithoutResult = false;
 };
 
 class Pipeline {
@@ -139,7 +150,7 @@ private:
     void Work(unsigned index);
     bool TakeChunk(Block*& block, std::size_t& chunk);
     void SizeChunk(unsigned index, WorkerBuffers& mine, WorkerReader& reading, Block& block, std::size_t chunk);
-    void SizeInto(std::string& out, const CsvRecord& record);
+    void SizeInto(std::string& out, WorkerReader& reading, const CsvRecord& record);
     bool ReadBlock(CsvReader& reader, Block& block);
     bool ReadLongRecord(CsvReader& reader, Block& block);
     bool ReadRecords(CsvReader& reader, Block& block);
@@ -156,7 +167,7 @@ private:
     std::vector<std::thread> pool_;
     std::vector<WorkerBuffers*> buffers_;
     std::vector<iovec> pieces_;
-    std::mutex mutex_;
+    alignas(CacheLine) std::mutex mutex_;
     std::condition_variable work_, finished_;
     std::size_t published_ = 0;  // blocks handed to the workers so far
     std::size_t handing_ = 0;    // the block whose chunks are being handed out
@@ -164,7 +175,7 @@ private:
     bool longRecordNext_ = false;  // the reader stopped before a record too long to take
     bool readerReadsCells_ = false;
     std::size_t ringBlocks_ = RingBlocks;  // the blocks of the ring in use
-    std::atomic<bool> rowsWithoutResult_ = false;
+    std::atomic<bool> rowsWithoutResult_ = false;  // set by each worker once, as it stops
 };
 
 void Pipeline::Start(unsigned threads, RunResult& result)
@@ -207,13 +218,13 @@ bool Pipeline::TakeChunk(Block*& block, std::size_t& chunk)
     return true;
 }
 
-void Pipeline::SizeInto(std::string& out, const CsvRecord& record)
+void Pipeline::SizeInto(std::string& out, WorkerReader& reading, const CsvRecord& record)
 {
     RowOutput row = SizeRecord(header_, record);
     if (numbers_ == NumberCells::Plain)
         DropDigitGrouping(row);
     if (!HasResult(row))
-        rowsWithoutResult_.store(true, std::memory_order_relaxed);
+        reading.rowsWithoutResult = true;
     AppendRow(out, row);
     out += '\n';
 }
@@ -228,7 +239,7 @@ void Pipeline::SizeChunk(unsigned index, WorkerBuffers& mine, WorkerReader& read
     piece.error.clear();
     const std::size_t first = chunk == 0 ? 0 : block.chunkEnds[chunk - 1];
     for (std::size_t i = first; block.isRead && i < block.chunkEnds[chunk]; ++i)
-        SizeInto(out, block.read[i]);
+        SizeInto(out, reading, block.read[i]);
     const std::size_t end = block.isRead ? 0 : block.chunkEnds[chunk];
     for (std::size_t i = first; i < end; ++i) {
         const std::size_t from = i == 0 ? 0 : block.records[i - 1].end;
@@ -239,7 +250,7 @@ void Pipeline::SizeChunk(unsigned index, WorkerBuffers& mine, WorkerReader& read
             piece.error = reading.reader.error();
             break;
         }
-        SizeInto(out, reading.record);
+        SizeInto(out, reading, reading.record);
         // The cells of a long row are given back at once rather than kept for the next one.
         if (reading.record.bytes > CsvReader::MaxCellBytes)
             reading.record = CsvRecord();
@@ -266,6 +277,8 @@ void Pipeline::Work(unsigned index)
         if (++block->finished == block->chunks)
             finished_.notify_all();
     }
+    if (reading.rowsWithoutResult)
+        rowsWithoutResult_.store(true, std::memory_order_relaxed);
 }
 
 // Takes the records' bytes into the block, up to a record too long for that, and cuts them

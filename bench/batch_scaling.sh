@@ -35,29 +35,37 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cpus=$(nproc)
 
-now() { date +%s.%N; }
 rate() { awk -v n="$1" -v a="$2" -v b="$3" 'BEGIN { printf "%.0f", n / (b - a) }'; }
 best() { printf '%s\n' "$@" | sort -n | tail -1; }
 
-# Rows/s of one run of `$tool --threads N` on $input; the peak memory in KiB goes to $work/rss.
+# Rows/s of one run of `$tool --threads N` on $input. The shell reads the clock itself and
+# nothing else runs inside the timed interval (the peak memory is taken on a run of its own):
+# forking `date` or /usr/bin/time around the run added 2-3 ms to it, 2-3 % of a threaded run
+# on a few hundred thousand rows.
 threaded() {
     local tool=$1 n=$2 start end
-    start=$(now)
-    /usr/bin/time -f %M -o "$work/rss" "$tool" --threads "$n" "$input" >/dev/null || [[ $? -eq 1 ]]
-    end=$(now)
+    start=$EPOCHREALTIME
+    "$tool" --threads "$n" "$input" >/dev/null || [[ $? -eq 1 ]]
+    end=$EPOCHREALTIME
     rate "$rows" "$start" "$end"
+}
+
+# The peak resident memory in KiB of one run of `$batch --threads N` on $input.
+peak_rss() {
+    /usr/bin/time -f %M -o "$work/rss" "$batch" --threads "$1" "$input" >/dev/null || [[ $? -eq 1 ]]
+    tail -1 "$work/rss"
 }
 
 # Rows/s of N one-thread processes run at once, each on the whole file.
 processes() {
     local n=$1 start end pids=()
-    start=$(now)
+    start=$EPOCHREALTIME
     for ((p = 0; p < n; p++)); do
         "$batch" --threads 1 "$input" >/dev/null &
         pids+=($!)
     done
     for pid in "${pids[@]}"; do wait "$pid" || [[ $? -eq 1 ]]; done
-    end=$(now)
+    end=$EPOCHREALTIME
     rate $((rows * n)) "$start" "$end"
 }
 
@@ -69,9 +77,9 @@ for n in ${THREADS:-1 2 4 8 $cpus}; do
     t=() p=() rss=0
     for ((r = 0; r < runs; r++)); do
         t+=("$(threaded "$batch" "$n")")
-        rss=$(best "$rss" "$(tail -1 "$work/rss")")
         p+=("$(processes "$n")")
     done
+    rss=$(peak_rss "$n")
     bt=$(best "${t[@]}") bp=$(best "${p[@]}")
     awk -v n="$n" -v t="$bt" -v p="$bp" -v rss="$rss" \
         'BEGIN { printf "%-8s %14d %18d %7.2f %9.1f MiB\n", n, t, p, t / p, rss / 1024 }'
