@@ -5,7 +5,11 @@
 # processor, and beside each the rows/s of as many independent --threads 1 processes run at
 # once on the same file (what the machine allows), with the ratio of the two and the peak
 # memory of the threaded run. Each figure is the best of three runs. Targets: ratio at least
-# 0.85 for 4 and 8 threads.
+# 0.85 for 4 and 8 threads and for one thread per processor, 0.9 for 4 threads pinned to four
+# processors (taskset, below). A threaded run pays about 5 ms that the processes spread over
+# their much longer runs (starting the process, half of it loading Qt, starting the workers, and
+# ending): on 400,000 rows at 15 threads, about 5 % of its ~100 ms. ROWS=2000000 shows the rate
+# with that weighing a fifth as much.
 #
 # With a second binary (an older build), its one-thread rate is measured too, alternating with
 # the new one's, and the ratio new / old printed. Target: at least 1.3.
