@@ -18,8 +18,9 @@ namespace borewise::batch {
 // The longest plain number: a sign, "0.", 323 zeros and 12 digits, for the smallest double.
 constexpr std::size_t MaxPlainNumber = 338;
 
-// Writes value plain at `at` (room for MaxPlainNumber characters); returns the end of what it
-// wrote. The fast path: the characters of WritePlainNumberByRule.
+// Writes value plain at `at` (room for MaxPlainNumber characters, which it may also use past the
+// end of what it writes); returns the end of what it wrote. The fast path: the characters of
+// WritePlainNumberByRule.
 char* WritePlainNumber(char* at, double value);
 // The same by the rule itself.
 char* WritePlainNumberByRule(char* at, double value);

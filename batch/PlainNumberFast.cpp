@@ -1,4 +1,4 @@
-// The fast path of WritePlainNumber, for the numbers of --method-sheet rows (19 a row).
+// The fast path of WritePlainNumber, for the numbers of --method-sheet rows (26 a row).
 //
 // Needed by bench/batch_method_sheet.sh: with the rule alone, borewise-batch --method-sheet
 // --threads 1 wrote 219,800 rows/s against 243,200 with this path (best of 3, 100,000 rows), and
@@ -9,14 +9,19 @@
 // whole number: one rounding, off by at most 2^-14 below 10^12. Rounding that to the nearest
 // whole number is correctly rounded unless its fraction lies within 10^-3 of one half; those,
 // and every other value, go to the rule (PlainNumber.cpp).
+//
+// The whole number's digits are worked out eight at a time in one 64-bit word and laid out with
+// copies of a fixed size: std::to_chars of the whole number and the rule's layout took 295
+// instructions a number, this 147 (callgrind, 20,000 rows of bench/batch_rows.py, 475,550
+// numbers: 1,207.6 M instructions in all before, 1,137.1 M after).
 
 #include "batch/PlainNumber.h"
 
 #include <array>
 #include <bit>
-#include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 
 namespace borewise::batch {
 
@@ -47,6 +52,39 @@ int DecimalExponent(double magnitude)
     return magnitude >= TenTo(n + 1) ? n + 1 : n;
 }
 
+// The digits of n < 10^8, eight with leading zeros, one a byte (0 to 9, not yet characters), the
+// first in the lowest byte: n is split into two halves of four digits in the word's two 32-bit
+// lanes, each of those into two pairs in 16-bit lanes, each pair into two digits in bytes, every
+// lane at once. Dividing by 100 as × 10486 ÷ 2^20 is exact below 43,699 and by 10 as × 103 ÷ 2^10
+// below 179; no lane's product reaches the next lane.
+std::uint64_t EightDigits(std::uint32_t n)
+{
+    std::uint64_t lanes = (n / 10'000) | (std::uint64_t(n % 10'000) << 32);
+    std::uint64_t high = ((lanes * 10486) >> 20) & 0x0000'007f'0000'007f;
+    lanes = high | ((lanes - high * 100) << 16);
+    high = ((lanes * 103) >> 10) & 0x000f'000f'000f'000f;
+    return high | ((lanes - high * 10) << 8);
+}
+
+// The 12 digits of 10^11 <= n < 10^12 at `at`, as characters; returns how many remain without the
+// trailing zeros (at least 1). The last eight digits' word holds their trailing zeros in its
+// highest bytes, the first four's word (four leading zeros, then the digits) in its highest too.
+int WriteTwelveDigits(char* at, std::uint64_t n)
+{
+    const std::uint64_t first = EightDigits(std::uint32_t(n / 100'000'000));
+    const std::uint64_t last = EightDigits(std::uint32_t(n % 100'000'000));
+    constexpr std::uint64_t Zeros = 0x3030'3030'3030'3030;  // '0' in every byte
+    std::uint64_t firstText = first + Zeros, lastText = last + Zeros;
+    if constexpr (std::endian::native == std::endian::big) {  // the first digit at the lowest address
+        firstText = __builtin_bswap64(firstText);
+        lastText = __builtin_bswap64(lastText);
+    }
+    std::memcpy(at, reinterpret_cast<const char*>(&firstText) + 4, 4);
+    std::memcpy(at + 4, &lastText, 8);
+    const int trailingZeros = last != 0 ? std::countl_zero(last) / 8 : 8 + std::countl_zero(first) / 8;
+    return SignificantDigits - trailingZeros;
+}
+
 }  // namespace
 
 char* WritePlainNumber(char* at, double value)
@@ -62,9 +100,31 @@ char* WritePlainNumber(char* at, double value)
     const std::uint64_t digits = whole + (fraction > 0.5 ? 1 : 0);
     if (std::fabs(fraction - 0.5) < TieMargin || whole < DigitsLimit / 10 || digits >= DigitsLimit)
         return WritePlainNumberByRule(at, value);
-    std::array<char, SignificantDigits> text;
-    std::to_chars(text.begin(), text.end(), digits);
-    return detail::LayOutPlainNumber(at, value < 0, text.data(), exponent);
+    // The digits, and room to copy 11 from any of them; kept leaves out the trailing zeros.
+    std::array<char, 2 * SignificantDigits> text{};
+    const int kept = WriteTwelveDigits(text.data(), digits);
+    if (value < 0)
+        *at++ = '-';
+    // Every copy below is of a fixed size, which the compiler writes as a few moves; the
+    // characters past the end of the number are overwritten by the next cell or ignored. Room for
+    // the longest copy, 2 + 12 + 10 characters, is well inside MaxPlainNumber.
+    if (exponent < 0) {  // 0.000ddd: "0." and up to 10 zeros, then the digits
+        std::memcpy(at, "0.0000000000", 12);
+        at += 1 - exponent;
+        std::memcpy(at, text.data(), SignificantDigits);
+        return at + kept;
+    }
+    const int wholeDigits = exponent + 1;  // from 1 to 22 before the point
+    // The digits and zeros up to the point (the digits past kept are zeros), or the point among them.
+    if (kept <= wholeDigits) {
+        std::memset(at, '0', 22);
+        std::memcpy(at, text.data(), SignificantDigits);
+        return at + wholeDigits;
+    }
+    std::memcpy(at, text.data(), SignificantDigits);
+    at[wholeDigits] = '.';
+    std::memcpy(at + wholeDigits + 1, text.data() + wholeDigits, SignificantDigits - 1);
+    return at + kept + 1;
 }
 
 }  // namespace borewise::batch

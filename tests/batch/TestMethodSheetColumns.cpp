@@ -336,6 +336,10 @@ void TestMethodSheetColumns::fastPlainNumbersFollowTheRule()
             const double tie = digits * std::pow(10.0, n - 11);
             values.insert(values.end(), {tie, std::nextafter(tie, 0.0), std::nextafter(tie, HUGE_VAL)});
         }
+        // Short figures, whose trailing zeros are left out: in the last eight digits, in the first
+        // four, and none.
+        for (double digits : {1.0, 5.0, 12.0, 1001.0, 120000.0, 1234567.0, 100000001.0, 12345678901.0, 123456789012.0})
+            values.push_back(digits * std::pow(10.0, n));
     }
     std::mt19937_64 random(22);
     std::uniform_real_distribution<double> exponent(-14.0, 24.0);
