@@ -47,8 +47,8 @@ enum class Dimension {
 
 struct ExactUnit {
     Dimension dimension;
-    const char* text;  // the unit as its list shows it
-    double factor;     // SI units per unit
+    QLatin1StringView text;  // the unit as its list shows it
+    double factor;           // SI units per unit
 };
 
 // Every unit of the calculator's lists, each once per dimension.
