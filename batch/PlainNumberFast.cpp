@@ -66,23 +66,37 @@ std::uint64_t EightDigits(std::uint32_t n)
     return high | ((lanes - high * 10) << 8);
 }
 
-// The 12 digits of 10^11 <= n < 10^12 at `at`, as characters; returns how many remain without the
-// trailing zeros (at least 1). The last eight digits' word holds their trailing zeros in its
-// highest bytes, the first four's word (four leading zeros, then the digits) in its highest too.
-int WriteTwelveDigits(char* at, std::uint64_t n)
+// 16 characters, the first in the lowest byte.
+using Text16 = unsigned __int128;
+// '0' in every byte of a word.
+constexpr std::uint64_t Zeros = 0x3030'3030'3030'3030;
+
+// The 12 digits of 10^11 <= n < 10^12 as characters, then four '0's; kept: how many remain
+// without the trailing zeros (at least 1). The last eight digits' word holds their trailing zeros
+// in its highest bytes, the first four's word (four leading zeros, then the digits) in its
+// highest too.
+struct TwelveDigits {
+    Text16 text;
+    int kept;
+};
+TwelveDigits DigitsOf(std::uint64_t n)
 {
     const std::uint64_t first = EightDigits(std::uint32_t(n / 100'000'000));
     const std::uint64_t last = EightDigits(std::uint32_t(n % 100'000'000));
-    constexpr std::uint64_t Zeros = 0x3030'3030'3030'3030;  // '0' in every byte
-    std::uint64_t firstText = first + Zeros, lastText = last + Zeros;
-    if constexpr (std::endian::native == std::endian::big) {  // the first digit at the lowest address
-        firstText = __builtin_bswap64(firstText);
-        lastText = __builtin_bswap64(lastText);
-    }
-    std::memcpy(at, reinterpret_cast<const char*>(&firstText) + 4, 4);
-    std::memcpy(at + 4, &lastText, 8);
+    const Text16 text = (Text16(first >> 32) | (Text16(last) << 32)) + ((Text16(Zeros) << 64) | Zeros);
     const int trailingZeros = last != 0 ? std::countl_zero(last) / 8 : 8 + std::countl_zero(first) / 8;
-    return SignificantDigits - trailingZeros;
+    return {text, SignificantDigits - trailingZeros};
+}
+
+// Writes the 16 characters at `at`: one store, with no reading back of what was just written.
+void Store(char* at, Text16 text)
+{
+    if constexpr (std::endian::native == std::endian::little) {
+        std::memcpy(at, &text, sizeof text);
+    } else {
+        for (std::size_t i = 0; i < sizeof text; ++i)
+            at[i] = char(text >> (8 * i));
+    }
 }
 
 }  // namespace
@@ -95,36 +109,35 @@ char* WritePlainNumber(char* at, double value)
     const int exponent = DecimalExponent(magnitude);
     const int decimals = SignificantDigits - 1 - exponent;  // from -10 to 22
     const double scaled = decimals >= 0 ? magnitude * TenTo(decimals) : magnitude / TenTo(-decimals);
-    const auto whole = std::uint64_t(scaled);  // below 10^13: exact
+    const auto whole = std::uint64_t(std::int64_t(scaled));  // below 10^13: exact
     const double fraction = scaled - double(whole);
-    const std::uint64_t digits = whole + (fraction > 0.5 ? 1 : 0);
-    if (std::fabs(fraction - 0.5) < TieMargin || whole < DigitsLimit / 10 || digits >= DigitsLimit)
+    const std::uint64_t n = whole + (fraction > 0.5 ? 1 : 0);
+    if (std::fabs(fraction - 0.5) < TieMargin || whole < DigitsLimit / 10 || n >= DigitsLimit)
         return WritePlainNumberByRule(at, value);
-    // The digits, and room to copy 11 from any of them; kept leaves out the trailing zeros.
-    std::array<char, 2 * SignificantDigits> text{};
-    const int kept = WriteTwelveDigits(text.data(), digits);
+    const TwelveDigits digits = DigitsOf(n);
     if (value < 0)
         *at++ = '-';
-    // Every copy below is of a fixed size, which the compiler writes as a few moves; the
-    // characters past the end of the number are overwritten by the next cell or ignored. Room for
-    // the longest copy, 2 + 12 + 10 characters, is well inside MaxPlainNumber.
+    // Every write below is of a fixed size, which the compiler makes a few stores; the characters
+    // past the end of the number are overwritten by the next cell or ignored. The furthest write
+    // ends 29 characters on (with a sign), well inside MaxPlainNumber.
     if (exponent < 0) {  // 0.000ddd: "0." and up to 10 zeros, then the digits
         std::memcpy(at, "0.0000000000", 12);
         at += 1 - exponent;
-        std::memcpy(at, text.data(), SignificantDigits);
-        return at + kept;
+        Store(at, digits.text);
+        return at + digits.kept;
     }
     const int wholeDigits = exponent + 1;  // from 1 to 22 before the point
-    // The digits and zeros up to the point (the digits past kept are zeros), or the point among them.
-    if (kept <= wholeDigits) {
+    // The digits, then zeros up to the point.
+    if (digits.kept <= wholeDigits) {
         std::memset(at, '0', 22);
-        std::memcpy(at, text.data(), SignificantDigits);
+        Store(at, digits.text);
         return at + wholeDigits;
     }
-    std::memcpy(at, text.data(), SignificantDigits);
+    // The digits with the point among them: those after it written again one place on.
+    Store(at, digits.text);
+    Store(at + wholeDigits + 1, digits.text >> (8 * wholeDigits));
     at[wholeDigits] = '.';
-    std::memcpy(at + wholeDigits + 1, text.data() + wholeDigits, SignificantDigits - 1);
-    return at + kept + 1;
+    return at + digits.kept + 1;
 }
 
 }  // namespace borewise::batch
