@@ -61,7 +61,10 @@ void AppendMethodSheetCells(std::string& line, const CalculatorState& state, con
     line.append(cells.data(), std::size_t(at - cells.data()));
     // Limit and failure texts are ASCII without commas or quotes: no quoting needed.
     line += ',';
-    line += (solved ? s.UnmetLimits() : QStringLiteral("no solution: ") + standard::FailureText(s.failure)).toStdString();
+    if (!solved)
+        line += (QStringLiteral("no solution: ") + standard::FailureText(s.failure)).toStdString();
+    else if (!s.AllLimitsMet())  // UnmetLimits() is "" otherwise
+        line += s.UnmetLimits().toStdString();
     at = cells.data();
     number(c.flowDifferencePct.value_or(0), solved && c.flowDifferencePct);
     number(c.flowUncertaintyPct.value_or(0), solved && c.flowDifferencePct && c.flowUncertaintyPct);

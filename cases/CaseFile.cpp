@@ -93,7 +93,7 @@ void PutPipe(const frmBorewise& form, Row& row)
         return;
     const QString size = sizes[form.cboNomSize.index].text;
     At(row, Column::nominal_size) = Utf8(size);
-    if (form.cboPipeID.Text().contains(UserEnteredMark)) {
+    if (HoldsUserEnteredMark(form.cboPipeID.TextView())) {
         QString figure;
         int decimals;
         PipeFigureInUnit(form, figure, decimals);

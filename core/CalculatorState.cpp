@@ -64,6 +64,23 @@ QString ListText(const UnitList& list, const ComboBox& combo, int element)
     return element < entry.size() ? entry.at(element) : QString();
 }
 
+QStringView ListTextView(const UnitList& list, const ComboBox& combo, int element)
+{
+    if (combo.index < 0 || combo.index >= list.size())
+        return {};
+    const UnitEntry& entry = list.at(combo.index);
+    return element < entry.size() ? QStringView(entry.at(element)) : QStringView();
+}
+
+bool HoldsUserEnteredMark(QStringView row)
+{
+    const QChar first = UserEnteredMark.front();
+    for (qsizetype at = row.indexOf(first); at >= 0; at = row.indexOf(first, at + 1))
+        if (row.sliced(at).startsWith(UserEnteredMark))
+            return true;
+    return false;
+}
+
 QString KindLetter(FlowUnitKind kind) { return kind == FlowUnitKind::Mass ? QStringLiteral("M") : QStringLiteral("V"); }
 
 std::optional<FlowUnitKind> SelectedFlowUnitKind(const CalculatorState& state)

@@ -211,6 +211,11 @@ struct ComboBox : Control {
     QString editText;
     // The text of the selected row, or "" when no row is selected.
     QString Text() const { return index >= 0 && index < rows.size() ? rows.at(index) : QString(); }
+    // The same text read in place, for a look at it that keeps no copy.
+    QStringView TextView() const
+    {
+        return index >= 0 && index < rows.size() ? QStringView(rows.at(index)) : QStringView();
+    }
     // What the text part of an editable drop-down shows.
     QString ShownText() const { return editText.isNull() ? Text() : editText; }
 };
@@ -385,6 +390,8 @@ TextField* ModeResultField(CalculatorState& state);
 
 // Element `element` of the entry of `list` at `combo`'s selected index, or "" when there is none.
 QString ListText(const UnitList& list, const ComboBox& combo, int element = 0);
+// The same text read in place.
+QStringView ListTextView(const UnitList& list, const ComboBox& combo, int element = 0);
 
 // The kind of the selected flow unit; none without a selected row or with another letter.
 std::optional<FlowUnitKind> SelectedFlowUnitKind(const CalculatorState& state);
@@ -397,6 +404,9 @@ bool PipeFigureInUnit(const CalculatorState& state, QString& figure, int& decima
 // The mark of the pipe row whose inside diameter the user types: in the row as loaded, in the
 // row text once a diameter is entered, and beside the report's pipe diameter.
 inline const QString UserEnteredMark = QStringLiteral("(User Entered)");
+// Whether a pipe row holds UserEnteredMark: row.contains(UserEnteredMark), looked for at each "("
+// (the mark's first character, which a row holds few of) instead of by a general search.
+bool HoldsUserEnteredMark(QStringView row);
 
 // A beta ratio of this or more is refused, typed, derived from a bore or computed: compared in
 // single precision, so a typed 0.95 is itself refused, while a computed beta is shown up to it.

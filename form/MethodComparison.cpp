@@ -47,10 +47,10 @@ std::optional<double> FieldValue(const TextField& field)
 // base volume; 0 where a unit is not known.
 double KgSPerFlowUnit(const CalculatorState& state, const Workings& w)
 {
-    const std::optional<double> seconds = ExactFactor(Dimension::Time, state.cboTimeUnit.Text());
+    const std::optional<double> seconds = ExactFactor(Dimension::Time, state.cboTimeUnit.TextView());
     if (!seconds || !w.kind)
         return 0;
-    const QString unit = state.cboFlowUnit.Text();
+    const QStringView unit = state.cboFlowUnit.TextView();
     if (*w.kind == FlowUnitKind::Mass)
         return ExactFactor(Dimension::Mass, unit).value_or(0) / *seconds;
     return ExactFactor(Dimension::Volume, unit).value_or(0) * double(w.baseDensity) * KgM3PerLbFt3 / *seconds;
@@ -62,16 +62,16 @@ double Pipe20(const CalculatorState& state, const Workings& w)
 {
     QString figure;
     int decimals = 0;
-    if (state.cboPipeID.Text().contains(UserEnteredMark) && PipeFigureInUnit(state, figure, decimals)
+    if (HoldsUserEnteredMark(state.cboPipeID.TextView()) && PipeFigureInUnit(state, figure, decimals)
         && decimals == 2) {
         double value;
         const std::optional<double> unit = ExactFactor(Dimension::Length,
-                                                       ListText(state.PipeIDUnitList, state.cboPipeIDUnit, 1));
+                                                       ListTextView(state.PipeIDUnitList, state.cboPipeIDUnit, 1));
         if (unit && ReadDouble(figure, value) && value > 0)
             return value * *unit;
     }
     double inches;
-    if (ReadDouble(ListText(state.PipeIDList, state.cboPipeID), inches) && inches > 0)
+    if (ReadDouble(ListTextView(state.PipeIDList, state.cboPipeID), inches) && inches > 0)
         return inches * MetresPerInch;
     return double(w.D) * MetresPerInch;
 }
@@ -81,12 +81,12 @@ double Pipe20(const CalculatorState& state, const Workings& w)
 // whose bore is β × D.
 double Bore20(const CalculatorState& state, const Workings& w, double pipe20)
 {
-    const QString beta = state.txtBeta.text.trimmed();
+    const QStringView beta = QStringView(state.txtBeta.text).trimmed();
     const qsizetype point = std::max(beta.lastIndexOf(u'.'), beta.lastIndexOf(u','));
     const bool derived = point >= 0 && beta.size() - point - 1 == 5;
     const std::optional<double> bore = FieldValue(state.txtOriBoreDia);
     const std::optional<double> unit = ExactFactor(Dimension::Length,
-                                                   ListText(state.BoreUnitList, state.cboOriBoreUnit, 1));
+                                                   ListTextView(state.BoreUnitList, state.cboOriBoreUnit, 1));
     if (derived && bore && unit && *bore > 0)
         return *bore * *unit;
     const std::optional<double> typed = FieldValue(state.txtBeta);
@@ -115,7 +115,7 @@ double CalculatorFlow(const CalculatorState& state, const Workings& w, double kg
 double UpstreamPressure(const CalculatorState& state, const Workings& w)
 {
     const std::optional<double> typed = FieldValue(state.txtPf);
-    const std::optional<double> unit = ExactFactor(Dimension::Pressure, state.cboPressUnit.Text());
+    const std::optional<double> unit = ExactFactor(Dimension::Pressure, state.cboPressUnit.TextView());
     if (!typed || !unit)
         return double(w.P) * PascalsPerPsi;
     return *typed * *unit + (state.optPgauge.value ? standard::exact::StandardAtmosphere : 0.0);
@@ -126,7 +126,7 @@ double Density(const CalculatorState& state, const Workings& w)
 {
     if (w.fluid == Fluid::Steam && state.optSteamUser.value) {
         const std::optional<double> typed = FieldValue(state.txtDensity);
-        const std::optional<double> unit = ExactFactor(Dimension::Density, state.cboDensityUnit.Text());
+        const std::optional<double> unit = ExactFactor(Dimension::Density, state.cboDensityUnit.TextView());
         if (typed && unit && *typed > 0)
             return *typed * *unit;
     }
@@ -287,7 +287,7 @@ Comparison CompareWithStandard(const CalculatorState& state, const ComparisonOpt
     c.kappa = options.kappa.value_or(iapws ? c.steam->kappa : DefaultKappa);
     c.kgSPerFlowUnit = KgSPerFlowUnit(state, w);
     c.paPerDeltaPUnit =
-        ExactFactor(Dimension::Pressure, state.cboDeltaPunit.Text()).value_or(double(w.DPf) * PascalsPerInchWater);
+        ExactFactor(Dimension::Pressure, state.cboDeltaPunit.TextView()).value_or(double(w.DPf) * PascalsPerInchWater);
 
     // The metals at their temperature; a material without a temperature: no correction.
     const bool metals = options.plateMaterial != Material::None || options.pipeMaterial != Material::None;

@@ -112,7 +112,7 @@ void frmBorewise::cboPipeID_Click()
     // the user-entered row itself: the last schedule row is taken instead, because staying
     // would leave the pipe without a diameter.
     const int fallbackRow = std::min(cboPipeIDUnit.index, int(cboPipeID.rows.size()) - 2);
-    const bool userEntered = cboPipeID.Text().contains(UserEnteredMark);
+    const bool userEntered = HoldsUserEnteredMark(cboPipeID.TextView());
     txtMaskNomSize.visible = userEntered;
     if (userEntered)
         EnterUserPipeID(fallbackRow);

@@ -205,7 +205,7 @@ void ValueLines(PageBuilder& b)
     b.Empty();
 
     b.ValueLine(QStringLiteral("Pipe Diameter")
-                    + (s.cboPipeID.Text().contains(UserEnteredMark) ? u' ' + UserEnteredMark : QString()),
+                    + (HoldsUserEnteredMark(s.cboPipeID.TextView()) ? u' ' + UserEnteredMark : QString()),
                 PipeDiameter(b), u' ' + ListText(s.PipeIDUnitList, s.cboPipeIDUnit, 1));
     b.ValueLine(QStringLiteral("Bore Diameter (approximate)"), b.Value(s.txtOriBoreDia, 3),
                 u' ' + s.cboOriBoreUnit.Text());

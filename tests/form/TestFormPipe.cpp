@@ -23,6 +23,7 @@ private slots:
     void boreUnitChange();
     void plateDeflection_data();
     void plateDeflection();
+    void userEnteredMarkAsContains();
 };
 
 namespace {
@@ -363,6 +364,34 @@ void TestFormPipe::plateDeflection()
     QVERIFY(!form.fraPlateThicknessWarning.visible);
     TypeInto(form, ControlId::txtDeltaP, dp);
     QCOMPARE(form.fraPlateThicknessWarning.visible, shown);
+}
+
+// HoldsUserEnteredMark looks for the mark at each "(" only: it answers as contains() does, for
+// every row the pipe list loads and for rows that hold the mark's start, or a "(" before it.
+void TestFormPipe::userEnteredMarkAsContains()
+{
+    FreshForm f;
+    frmBorewise& form = f.form;
+    QStringList rows = {u""_s,
+                        u"("_s,
+                        u"(User Entered"_s,
+                        u"((User Entered)"_s,
+                        u"4.026\"  (102.26 mm)   (User Entered)"_s,
+                        u"(User Entered) first"_s,
+                        u"(User (User Entered)"_s};
+    for (int size = 0; size < form.cboNomSize.rows.size(); ++size) {
+        form.Select(form.cboNomSize, size);
+        for (int unit = 0; unit < form.cboPipeIDUnit.rows.size(); ++unit) {
+            form.Select(form.cboPipeIDUnit, unit);
+            rows += form.cboPipeID.rows;
+        }
+    }
+    int marked = 0;
+    for (const QString& row : rows) {
+        QCOMPARE(HoldsUserEnteredMark(row), row.contains(UserEnteredMark));
+        marked += row.contains(UserEnteredMark) ? 1 : 0;
+    }
+    QVERIFY(marked > form.cboNomSize.rows.size());  // the loaded lists' own marked rows among them
 }
 
 QTEST_GUILESS_MAIN(TestFormPipe)
