@@ -38,6 +38,9 @@ struct PipeTerms {
     }
 };
 
+// Re_D^-0.1, the power of the Reynolds number C is made of (see BetaTerms).
+double ReynoldsPower(double re) { return std::exp(-0.1 * std::log(re)); }
+
 // The terms of C that depend on β (and D) but not on Re_D. The Reynolds number enters only
 // through powers of Re_D^-0.1 (A ∝ Re_D^-0.8, the slope term ∝ Re_D^-0.7, the β^3.5 term ∝
 // Re_D^-0.3), so that one evaluation of C costs one logarithm and one exponential.
@@ -65,9 +68,10 @@ struct BetaTerms {
     }
 
     // C at Re_D.
-    double C(double re) const
+    double C(double re) const { return CAtPower(ReynoldsPower(re)); }
+    // C at t = Re_D^-0.1 (ReynoldsPower): for a solve whose Reynolds number stays the same.
+    double CAtPower(double t) const
     {
-        const double t = std::exp(-0.1 * std::log(re));  // Re_D^-0.1
         const double t2 = t * t, t3 = t2 * t, t4 = t2 * t2, t7 = t4 * t3, t8 = t4 * t4;
         const double a = a8 * t8;
         return fixed + slope7 * t7 + (0.0188 + 0.0063 * a) * b35 * t3 + tapping * (1.0 - 0.11 * a);
@@ -83,8 +87,12 @@ double ExpansibilityTerm(double beta)
     return 0.351 + 0.256 * b4 + 0.93 * b4 * b4;
 }
 
+// (1 − x)^(1/κ) at x = Δp ÷ p1: the pressure ratio's term of ε.
+double PressureTerm(double x, double kappa) { return std::pow(1.0 - x, 1.0 / kappa); }
+// ε with the β term k and the pressure term p, for a solve whose pressure ratio stays the same.
+double EpsilonWith(double k, double p) { return 1.0 - k * (1.0 - p); }
 // ε at x = Δp ÷ p1 with the β term k.
-double EpsilonAt(double k, double x, double kappa) { return 1.0 - k * (1.0 - std::pow(1.0 - x, 1.0 / kappa)); }
+double EpsilonAt(double k, double x, double kappa) { return EpsilonWith(k, PressureTerm(x, kappa)); }
 
 double ReynoldsOf(double massFlow, double viscosity, double pipe) { return 4.0 * massFlow / (Pi * viscosity * pipe); }
 
@@ -320,9 +328,10 @@ constexpr double BetaSmallest = 1e-6;
 constexpr double MonotoneReynolds = 1e4;
 
 // The bore where the left side f rises with β: a first guess with C = 0.6 and the ε of
-// β = 0.5, then a bracket widened from it. X = β² ÷ √(1 − β⁴) gives β⁴ = X² ÷ (1 + X²).
+// β = 0.5, then a bracket widened from it. X = β² ÷ √(1 − β⁴) gives β⁴ = X² ÷ (1 + X²). The
+// pipe's terms and Re_D^-0.1 are the bore solve's own.
 template <class F>
-void SolveBoreRising(Solution& s, F f, double t, double x)
+void SolveBoreRising(Solution& s, F f, double t, double x, const PipeTerms& pipe, double rePower)
 {
     Case& k = s.figures;
     const double eps0 = k.compressible ? EpsilonAt(ExpansibilityTerm(0.5), x, k.kappa) : 1.0;
@@ -354,7 +363,7 @@ void SolveBoreRising(Solution& s, F f, double t, double x)
     double b;
     if (BracketAndFind(f, lo, hi, flo, fhi, up, down, s, b)) {
         k.bore = b * k.pipe;
-        s.c = BetaTerms(PipeTerms(k.pipe), k.bore / k.pipe).C(ReynoldsOf(k.massFlow, k.viscosity, k.pipe));
+        s.c = BetaTerms(pipe, k.bore / k.pipe).CAtPower(rePower);
     }
 }
 
@@ -369,10 +378,13 @@ void SolveBore(Solution& s)
     // cross the right one again, so there the root taken is the first one from the smallest β
     // up; above MonotoneReynolds it has only one.
     const double t = k.massFlow / (Pi / 4.0 * k.pipe * k.pipe * std::sqrt(2.0 * k.deltaP * k.density));
+    // Re_D and x stay as β changes: their terms are worked out once.
+    const double rePower = ReynoldsPower(re);
+    const double pressureTerm = k.compressible ? PressureTerm(x, k.kappa) : 0.0;
     const auto f = [&](double b) {
         const BetaTerms terms(pipe, b);
-        const double epsilon = k.compressible ? EpsilonAt(ExpansibilityTerm(b), x, k.kappa) : 1.0;
-        return terms.C(re) * epsilon * b * b * terms.E() - t;
+        const double epsilon = k.compressible ? EpsilonWith(ExpansibilityTerm(b), pressureTerm) : 1.0;
+        return terms.CAtPower(rePower) * epsilon * b * b * terms.E() - t;
     };
     if (!Positive(t)) {
         s.failure = Failure::NoBracket;
@@ -385,7 +397,7 @@ void SolveBore(Solution& s)
         return;
     }
     if (re >= MonotoneReynolds) {
-        SolveBoreRising(s, f, t, x);
+        SolveBoreRising(s, f, t, x, pipe, rePower);
         return;
     }
     double lo = 0, flo = -t;  // f(0) = −t
@@ -438,7 +450,7 @@ void SolveBore(Solution& s)
         return;
     }
     k.bore = b * k.pipe;
-    s.c = BetaTerms(pipe, k.bore / k.pipe).C(re);
+    s.c = BetaTerms(pipe, k.bore / k.pipe).CAtPower(rePower);
 }
 
 // The figures the unknown needs are positive and finite, and a known bore lies inside the pipe.
