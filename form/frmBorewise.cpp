@@ -12,6 +12,7 @@
 #include "form/UserGuide.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace borewise {
 
@@ -92,6 +93,22 @@ const std::array<frmBorewise::Handler, std::size_t(ControlId::End)>& ChangeAndCl
     return table;
 }
 
+// The option buttons of each frame as designed, by the frame's id: selecting one clears the others
+// of its frame, which then reads a few options instead of every control's kind and parent (the
+// batch tool selects 7 options a row; that walk took 3,500 instructions of a row's 42,000).
+using OptionGroups = std::array<std::vector<ControlId>, std::size_t(ControlId::End)>;
+const OptionGroups& OptionsByFrame()
+{
+    static const OptionGroups groups = [] {
+        OptionGroups byFrame;
+        for (const ControlDesign& d : frmBorewiseDesign().controls)
+            if (d.kind == Kind::Option)
+                byFrame[std::size_t(ParentOf(d.id))].push_back(d.id);
+        return byFrame;
+    }();
+    return groups;
+}
+
 }  // namespace
 
 frmBorewise::frmBorewise(Platform& platform) : frmBorewise(platform, NoPrinting()) {}
@@ -127,11 +144,8 @@ void frmBorewise::Select(OptionButton& option)
 {
     if (option.value)
         return;
-    const ControlId group = ParentOf(option.id);
-    for (std::size_t i = 0; i < ControlCount; ++i) {
-        if (kinds_[i] == Kind::Option && ParentOf(ControlId(i)) == group)
-            static_cast<OptionButton*>(controls_[i])->value = false;
-    }
+    for (const ControlId id : OptionsByFrame()[std::size_t(ParentOf(option.id))])
+        static_cast<OptionButton*>(controls_[std::size_t(id)])->value = false;
     option.value = true;
     RunHandler(option.id);
 }

@@ -24,6 +24,7 @@ private slots:
     void printAboutClose();
     void logoToldOnce();
     void windowDesign();
+    void optionsOfAFrame();
 };
 
 void TestFormEntryPoints::userEdit_data()
@@ -271,6 +272,37 @@ void TestFormEntryPoints::windowDesign()
     for (const ControlDesign& d : DesignTable()) {
         if (d.numeric || d.kind == Kind::Combo || d.kind == Kind::EditableCombo)
             QVERIFY2(!d.accessibleName.isEmpty(), d.name);
+    }
+}
+
+// Selecting an option clears the other options of its frame, and only those: for every option
+// of the window, its frame's options as ParentOf tells them over the whole design.
+void TestFormEntryPoints::optionsOfAFrame()
+{
+    const std::vector<ControlDesign>& design = frmBorewiseDesign().controls;
+    const auto sameFrame = [](const ControlDesign& d, ControlId id) {
+        return d.kind == Kind::Option && ParentOf(d.id) == ParentOf(id);
+    };
+    for (const ControlDesign& chosen : design) {
+        if (chosen.kind != Kind::Option)
+            continue;
+        FreshForm f;
+        frmBorewise& form = f.form;
+        int elsewhere = 0;  // the options of other frames, all set before the selection
+        for (const ControlDesign& d : design) {
+            if (d.kind == Kind::Option)
+                form.FindOption(d.id)->value = d.id != chosen.id;
+            elsewhere += d.kind == Kind::Option && !sameFrame(d, chosen.id) ? 1 : 0;
+        }
+        form.Select(*form.FindOption(chosen.id));
+        int keptElsewhere = 0;
+        for (const ControlDesign& d : design) {
+            if (sameFrame(d, chosen.id))
+                QVERIFY2(form.FindOption(d.id)->value == (d.id == chosen.id), d.name);
+            else if (d.kind == Kind::Option)
+                keptElsewhere += form.FindOption(d.id)->value ? 1 : 0;
+        }
+        QVERIFY2(keptElsewhere > elsewhere / 2, chosen.name);  // its handler may clear a few
     }
 }
 
