@@ -74,9 +74,9 @@ QStringView ListTextView(const UnitList& list, const ComboBox& combo, int elemen
 
 bool HoldsUserEnteredMark(QStringView row)
 {
-    const QChar first = UserEnteredMark.front();
-    for (qsizetype at = row.indexOf(first); at >= 0; at = row.indexOf(first, at + 1))
-        if (row.sliced(at).startsWith(UserEnteredMark))
+    const QStringView mark = UserEnteredMark;
+    for (qsizetype at = 0; at + mark.size() <= row.size(); ++at)
+        if (row[at] == mark.front() && row.sliced(at, mark.size()) == mark)
             return true;
     return false;
 }

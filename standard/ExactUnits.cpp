@@ -88,7 +88,9 @@ std::span<const ExactUnit> ExactUnits() { return Units; }
 
 std::optional<double> ExactFactor(Dimension dimension, QStringView text)
 {
-    const QStringView unit = text.trimmed();
+    // The lists' texts have no spaces around them: only another text is trimmed (a call).
+    const bool spaced = !text.isEmpty() && (text.front().isSpace() || text.back().isSpace());
+    const QStringView unit = spaced ? text.trimmed() : text;
     const std::size_t d = std::size_t(dimension);
     for (std::size_t i = UnitRanges.begin[d]; i < UnitRanges.end[d]; ++i)
         if (unit.size() == Units[i].text.size() && unit == Units[i].text)
