@@ -252,6 +252,7 @@ void SolveMassFlow(Solution& s)
     if (BracketAndFind(g, lo, hi, flo, fhi, up, down, s, q)) {
         k.massFlow = q;
         s.c = terms.C(ReynoldsOf(q, k.viscosity, k.pipe));
+        s.epsilon = epsilon;  // Expansibility at β = d ÷ D, as Solve would work it out
     }
 }
 
@@ -619,7 +620,9 @@ Solution Solve(const Case& input, Unknown unknown)
     // DischargeCoefficient gives).
     if (s.c == 0)
         s.c = DischargeCoefficient(s.beta, s.reynolds, k.pipe);
-    s.epsilon = k.compressible ? Expansibility(s.beta, k.deltaP, k.p1, k.kappa) : 1.0;
+    // ε at the solution; the flow's solve has it already (Δp and the bore are the input's).
+    if (unknown != Unknown::MassFlow)
+        s.epsilon = k.compressible ? Expansibility(s.beta, k.deltaP, k.p1, k.kappa) : 1.0;
     // A root outside C's physical range, or at a Reynolds number no double holds, is no
     // solution: the unknown goes back to the input's figure with the reason.
     const Failure range = !Positive(s.reynolds)   ? Failure::ReynoldsRange
