@@ -192,9 +192,13 @@ int FillList(ComboBox& combo, UnitList& list, const Catalogue& rows, const QStri
     combo.rows = lists.texts;
     list = lists.entries;
     int select = -1;
-    for (int i = 0; i < rows.size(); ++i) {
-        const QString& key = matchElement < 0 ? rows[i].text : rows[i].entry.value(matchElement);
-        if (!preferred.isNull() && key == preferred)
+    // The keys are read in place: a copy of each (QList::value) took and gave back its reference.
+    for (int i = 0; i < rows.size() && !preferred.isNull(); ++i) {
+        const UnitEntry& entry = rows[i].entry;
+        const QStringView key = matchElement < 0              ? QStringView(rows[i].text)
+                                : matchElement < entry.size() ? QStringView(entry.at(matchElement))
+                                                              : QStringView();
+        if (key == preferred)
             select = i;
     }
     return select < 0 ? 0 : select;
