@@ -56,20 +56,16 @@ TextField* ModeResultField(CalculatorState& state)
     return nullptr;
 }
 
-QString ListText(const UnitList& list, const ComboBox& combo, int element)
-{
-    if (combo.index < 0 || combo.index >= list.size())
-        return QString();
-    const UnitEntry& entry = list.at(combo.index);
-    return element < entry.size() ? entry.at(element) : QString();
-}
+namespace {
+const QString NoListText;  // ListText's "" where there is no entry or element
+}  // namespace
 
-QStringView ListTextView(const UnitList& list, const ComboBox& combo, int element)
+const QString& ListText(const UnitList& list, const ComboBox& combo, int element)
 {
     if (combo.index < 0 || combo.index >= list.size())
-        return {};
+        return NoListText;
     const UnitEntry& entry = list.at(combo.index);
-    return element < entry.size() ? QStringView(entry.at(element)) : QStringView();
+    return element < entry.size() ? entry.at(element) : NoListText;
 }
 
 bool HoldsUserEnteredMark(QStringView row)
@@ -85,7 +81,7 @@ QString KindLetter(FlowUnitKind kind) { return kind == FlowUnitKind::Mass ? QStr
 
 std::optional<FlowUnitKind> SelectedFlowUnitKind(const CalculatorState& state)
 {
-    const QString letter = ListText(state.FlowUnitList, state.cboFlowUnit, 1);
+    const QString& letter = ListText(state.FlowUnitList, state.cboFlowUnit, 1);
     for (FlowUnitKind kind : {FlowUnitKind::Volume, FlowUnitKind::Mass}) {
         if (letter == KindLetter(kind))
             return kind;

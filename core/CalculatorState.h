@@ -388,10 +388,11 @@ void SetPrintEnabled(CalculatorState& state, bool enabled);
 // The result field of the selected calculation mode, or nullptr when no mode is selected.
 TextField* ModeResultField(CalculatorState& state);
 
-// Element `element` of the entry of `list` at `combo`'s selected index, or "" when there is none.
-QString ListText(const UnitList& list, const ComboBox& combo, int element = 0);
-// The same text read in place.
-QStringView ListTextView(const UnitList& list, const ComboBox& combo, int element = 0);
+// Element `element` of the entry of `list` at `combo`'s selected index, or "" when there is none:
+// the entry's own string (valid while the list is unchanged), so that reading it, the most
+// frequent use, takes no copy; a copy of each took and gave back its reference (an atomic
+// operation both), which cost borewise-batch 2 % of a row.
+const QString& ListText(const UnitList& list, const ComboBox& combo, int element = 0);
 
 // The kind of the selected flow unit; none without a selected row or with another letter.
 std::optional<FlowUnitKind> SelectedFlowUnitKind(const CalculatorState& state);

@@ -66,12 +66,12 @@ double Pipe20(const CalculatorState& state, const Workings& w)
         && decimals == 2) {
         double value;
         const std::optional<double> unit = ExactFactor(Dimension::Length,
-                                                       ListTextView(state.PipeIDUnitList, state.cboPipeIDUnit, 1));
+                                                       ListText(state.PipeIDUnitList, state.cboPipeIDUnit, 1));
         if (unit && ReadDouble(figure, value) && value > 0)
             return value * *unit;
     }
     double inches;
-    if (ReadDouble(ListTextView(state.PipeIDList, state.cboPipeID), inches) && inches > 0)
+    if (ReadDouble(ListText(state.PipeIDList, state.cboPipeID), inches) && inches > 0)
         return inches * MetresPerInch;
     return double(w.D) * MetresPerInch;
 }
@@ -86,7 +86,7 @@ double Bore20(const CalculatorState& state, const Workings& w, double pipe20)
     const bool derived = point >= 0 && beta.size() - point - 1 == 5;
     const std::optional<double> bore = FieldValue(state.txtOriBoreDia);
     const std::optional<double> unit = ExactFactor(Dimension::Length,
-                                                   ListTextView(state.BoreUnitList, state.cboOriBoreUnit, 1));
+                                                   ListText(state.BoreUnitList, state.cboOriBoreUnit, 1));
     if (derived && bore && unit && *bore > 0)
         return *bore * *unit;
     const std::optional<double> typed = FieldValue(state.txtBeta);
