@@ -1,19 +1,19 @@
 // The fast path of WritePlainNumber, for the numbers of --method-sheet rows (26 a row).
 //
-// Needed by bench/batch_method_sheet.sh: with the rule alone, borewise-batch --method-sheet
-// --threads 1 wrote 219,800 rows/s against 243,200 with this path (best of 3, 100,000 rows), and
-// took 14 % more instructions (callgrind, 20,000 rows). A number takes 29 ns here, 54 ns by the
-// rule (std::to_chars with a precision).
+// Needed by bench/batch_method_sheet.sh: with the rule alone (std::to_chars with a precision),
+// borewise-batch --method-sheet --threads 1 writes 216,200 rows/s against 251,400 with this path
+// (taskset -c 10, best of 3, 100,000 rows, the two binaries run in turn) and takes 1,280.9 M
+// instructions against 1,004.7 M (callgrind, 20,000 rows of bench/batch_rows.py): 143
+// instructions a number here (475,550 numbers), about 720 by the rule.
 //
 // For 10^-11 <= |value| < 10^22 the value is scaled by an exact power of ten to a 12-digit
 // whole number: one rounding, off by at most 2^-14 below 10^12. Rounding that to the nearest
 // whole number is correctly rounded unless its fraction lies within 10^-3 of one half; those,
 // and every other value, go to the rule (PlainNumber.cpp).
 //
-// The whole number's digits are worked out eight at a time in one 64-bit word and laid out with
-// copies of a fixed size: std::to_chars of the whole number and the rule's layout took 295
-// instructions a number, this 147 (callgrind, 20,000 rows of bench/batch_rows.py, 475,550
-// numbers: 1,207.6 M instructions in all before, 1,137.1 M after).
+// The whole number's digits are worked out eight at a time in one 64-bit word and written with
+// stores of a fixed size (std::to_chars of the whole number and the rule's layout took 295
+// instructions a number).
 
 #include "batch/PlainNumber.h"
 
