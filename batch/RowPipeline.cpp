@@ -43,15 +43,16 @@ namespace {
 // With a processor to spare beside the workers, and few enough of them that reading the cells
 // keeps ahead of them, the reading thread reads the cells of every record itself and the
 // workers only size; it then keeps no more blocks than ReadRingBlocks, since a block of records
-// read holds more than their bytes. Measured on four processors (taskset -c 4-7, 1,000,000 rows
-// of bench/batch_rows.py): with one worker 327,500 rows/s against 306,300 when the worker reads
-// the cells (best of 5). Without a processor to spare the reading thread would compete with the
-// workers for one: four workers on four, reading the cells themselves, wrote 1,127,000 rows/s,
-// 0.98 of four one-thread processes, against 495,000 (0.52) with the reading thread reading them
-// (best of 3).
+// read holds more than their bytes. Measured on 15 processors (400,000 rows of
+// bench/batch_rows.py, median of 5), the reading thread reading the cells against the workers:
+// one worker 385,000 rows/s against 359,000, two 736,000 against 706,000, three 1,082,000
+// against 1,037,000; four outran it, 1,183,000 against 1,361,000. Without a processor to spare
+// the reading thread would compete with the workers for one: four workers on four, reading the
+// cells themselves, wrote 1,127,000 rows/s, 0.98 of four one-thread processes, against 495,000
+// (0.52) with the reading thread reading them (taskset -c 4-7, 1,000,000 rows, best of 3).
 constexpr std::size_t RingBlocks = 16;
 constexpr std::size_t ReadRingBlocks = 4;
-constexpr unsigned ReaderReadsCellsUpTo = 4;
+constexpr unsigned ReaderReadsCellsUpTo = 3;
 constexpr std::size_t BlockRows = 1024;
 constexpr std::size_t BlockBytes = std::size_t(256) << 10;
 constexpr std::size_t ChunkRows = 16;
