@@ -122,7 +122,7 @@ FlowTable FlowTableCalculator::Compute(const frmBorewise& main, const QString& f
 
     // A row's Δp entered into the copy's field: its flow as the calculator writes it, and the
     // standard's at the same Δp.
-    std::optional<Comparison> compared;
+    std::optional<StandardFlows> standardFlows;
     const auto run = [&](FlowTableRow& row, const QString& dp) {
         row.dp = dp;
         double value = 0;
@@ -146,12 +146,13 @@ FlowTable FlowTableCalculator::Compute(const frmBorewise& main, const QString& f
         // The whole comparison once, at the first step with a flow (full scale comes first); the
         // other steps differ from it in Δp only.
         std::optional<double> iso;
-        if (!compared) {
-            compared = CompareWithStandard(calc, options);
-            if (compared->solution.solved())
-                iso = compared->isoResult;
+        if (!standardFlows) {
+            const Comparison compared = CompareWithStandard(calc, options);
+            if (compared.solution.solved())
+                iso = compared.isoResult;
+            standardFlows.emplace(compared);
         } else {
-            iso = StandardFlowAt(*compared, value);
+            iso = standardFlows->At(value);
         }
         if (iso) {
             row.hasIso = true;

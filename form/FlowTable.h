@@ -57,11 +57,19 @@ struct FlowTable {
 // follows √Δp, for steam and gas how far the expansion factor takes it away (at the lowest step).
 QString FlowTableNote(const FlowTable& table);
 
-// The standard's flow, in the window's flow unit, at `dp` (in its Δp unit) for the case that
+// The standard's flow, in the window's flow unit, at a Δp (in its Δp unit) for the case that
 // `atFullScale` compared in flow rate mode, everything but Δp as there; none without a
 // solution. Equals CompareWithStandard's isoResult for the case at that Δp
 // (form/FlowTable_Standard.cpp).
-std::optional<double> StandardFlowAt(const Comparison& atFullScale, double dp);
+class StandardFlows {
+public:
+    explicit StandardFlows(const Comparison& atFullScale);
+    std::optional<double> At(double dp) const;
+
+private:
+    std::optional<standard::MassFlowSolver> solver_;
+    double kgSPerFlowUnit_ = 0, paPerDeltaPUnit_ = 0;
+};
 
 // Works out flow tables: keeps a window model of its own into which it copies a calculator's
 // case, so that nothing on the calculator changes. Not for use from two threads at once.

@@ -216,11 +216,17 @@ bool BracketAndFind(F f, double lo, double hi, double flo, double fhi, Up up, Do
 
 // --- the three solves; each fills in the unknown of s.figures or sets s.failure
 
-void SolveMassFlow(Solution& s)
+// The terms of C of one plate: D and β = d ÷ D.
+struct PlateTerms {
+    PipeTerms pipe;
+    BetaTerms beta;
+    explicit PlateTerms(const Case& k) : pipe(k.pipe), beta(pipe, k.bore / k.pipe) { }
+};
+
+void SolveMassFlow(Solution& s, const PlateTerms& plate)
 {
     Case& k = s.figures;
-    const PipeTerms pipe(k.pipe);
-    const BetaTerms terms(pipe, k.bore / k.pipe);
+    const BetaTerms& terms = plate.beta;
     const double epsilon = k.compressible ? EpsilonAt(ExpansibilityTerm(terms.beta), k.deltaP / k.p1, k.kappa) : 1.0;
     // q_m = F · C(Re_D(q_m))
     const double f = terms.E() * epsilon * Pi / 4.0 * k.bore * k.bore * std::sqrt(2.0 * k.deltaP * k.density);
@@ -491,6 +497,55 @@ void FillLimits(Solution& s)
     set(LimitId::PressureRatio, ratio, 0.75, true, k.compressible);
 }
 
+// Solve, with the mass flow's solve taking `plate`'s terms when given (worked out from the same
+// D and d as `input`'s), else its own.
+Solution SolveWith(const Case& input, Unknown unknown, const PlateTerms* plate)
+{
+    Solution s;
+    s.figures = input;
+    if (!InputsValid(input, unknown))
+        return s;
+    s.failure = Failure::None;
+    if (input.compressible && unknown != Unknown::DeltaP && input.deltaP >= input.p1) {
+        s.failure = Failure::DeltaPAtP1;
+        return s;
+    }
+    switch (unknown) {
+    case Unknown::MassFlow: plate ? SolveMassFlow(s, *plate) : SolveMassFlow(s, PlateTerms(input)); break;
+    case Unknown::DeltaP: SolveDeltaP(s); break;
+    case Unknown::Bore: SolveBore(s); break;
+    }
+    if (!s.solved())
+        return s;
+    const Case& k = s.figures;
+    s.beta = k.bore / k.pipe;
+    s.reynolds = ReynoldsOf(k.massFlow, k.viscosity, k.pipe);
+    // C at the solution, as the solve worked it out from the terms it had (the same figure
+    // DischargeCoefficient gives).
+    if (s.c == 0)
+        s.c = DischargeCoefficient(s.beta, s.reynolds, k.pipe);
+    // ε at the solution; the flow's solve has it already (Δp and the bore are the input's).
+    if (unknown != Unknown::MassFlow)
+        s.epsilon = k.compressible ? Expansibility(s.beta, k.deltaP, k.p1, k.kappa) : 1.0;
+    // A root outside C's physical range, or at a Reynolds number no double holds, is no
+    // solution: the unknown goes back to the input's figure with the reason.
+    const Failure range = !Positive(s.reynolds)   ? Failure::ReynoldsRange
+                          : !(s.c > 0 && s.c < 1) ? Failure::CoefficientRange
+                          : !(s.epsilon > 0 && s.epsilon <= 1) || !(s.beta > 0 && s.beta < 1) ? Failure::OutsideBracket
+                                                                                              : Failure::None;
+    if (range != Failure::None) {
+        Solution failed;
+        failed.figures = input;
+        failed.failure = range;
+        failed.evaluations = s.evaluations;
+        return failed;
+    }
+    s.cUncertainty = DischargeUncertainty(s.beta, k.pipe, s.reynolds);
+    s.epsilonUncertainty = k.compressible ? 3.5 * k.deltaP / (k.kappa * k.p1) : 0.0;
+    FillLimits(s);
+    return s;
+}
+
 }  // namespace
 
 QString FailureText(Failure failure)
@@ -595,51 +650,23 @@ std::optional<double> DischargeUncertainty(double beta, double pipe, double reyn
     return u;
 }
 
-Solution Solve(const Case& input, Unknown unknown)
+Solution Solve(const Case& input, Unknown unknown) { return SolveWith(input, unknown, nullptr); }
+
+struct MassFlowSolver::Terms {
+    PlateTerms plate;
+};
+
+MassFlowSolver::MassFlowSolver(const Case& plate)
+    : plate_(plate), terms_(std::make_unique<const Terms>(Terms{PlateTerms(plate)}))
+{ }
+
+MassFlowSolver::~MassFlowSolver() = default;
+
+Solution MassFlowSolver::At(double deltaP) const
 {
-    Solution s;
-    s.figures = input;
-    if (!InputsValid(input, unknown))
-        return s;
-    s.failure = Failure::None;
-    if (input.compressible && unknown != Unknown::DeltaP && input.deltaP >= input.p1) {
-        s.failure = Failure::DeltaPAtP1;
-        return s;
-    }
-    switch (unknown) {
-    case Unknown::MassFlow: SolveMassFlow(s); break;
-    case Unknown::DeltaP: SolveDeltaP(s); break;
-    case Unknown::Bore: SolveBore(s); break;
-    }
-    if (!s.solved())
-        return s;
-    const Case& k = s.figures;
-    s.beta = k.bore / k.pipe;
-    s.reynolds = ReynoldsOf(k.massFlow, k.viscosity, k.pipe);
-    // C at the solution, as the solve worked it out from the terms it had (the same figure
-    // DischargeCoefficient gives).
-    if (s.c == 0)
-        s.c = DischargeCoefficient(s.beta, s.reynolds, k.pipe);
-    // ε at the solution; the flow's solve has it already (Δp and the bore are the input's).
-    if (unknown != Unknown::MassFlow)
-        s.epsilon = k.compressible ? Expansibility(s.beta, k.deltaP, k.p1, k.kappa) : 1.0;
-    // A root outside C's physical range, or at a Reynolds number no double holds, is no
-    // solution: the unknown goes back to the input's figure with the reason.
-    const Failure range = !Positive(s.reynolds)   ? Failure::ReynoldsRange
-                          : !(s.c > 0 && s.c < 1) ? Failure::CoefficientRange
-                          : !(s.epsilon > 0 && s.epsilon <= 1) || !(s.beta > 0 && s.beta < 1) ? Failure::OutsideBracket
-                                                                                              : Failure::None;
-    if (range != Failure::None) {
-        Solution failed;
-        failed.figures = input;
-        failed.failure = range;
-        failed.evaluations = s.evaluations;
-        return failed;
-    }
-    s.cUncertainty = DischargeUncertainty(s.beta, k.pipe, s.reynolds);
-    s.epsilonUncertainty = k.compressible ? 3.5 * k.deltaP / (k.kappa * k.p1) : 0.0;
-    FillLimits(s);
-    return s;
+    Case k = plate_;
+    k.deltaP = deltaP;
+    return SolveWith(k, Unknown::MassFlow, &terms_->plate);
 }
 
 }  // namespace borewise::standard

@@ -18,6 +18,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <optional>
 
 namespace borewise::standard {
@@ -111,6 +112,25 @@ std::optional<double> DischargeUncertainty(double beta, double pipe, double reyn
 
 // Solves the case for the unknown; the other figures are taken as they are.
 Solution Solve(const Case& input, Unknown unknown);
+
+// Solve(plate, Unknown::MassFlow) at one Δp after another, for a table of one plate's flows:
+// the terms of C that depend on D and β alone are worked out once, not at every Δp. The
+// figures are the same to the last bit (TestOrifice::massFlowSolverIsSolve).
+class MassFlowSolver {
+public:
+    explicit MassFlowSolver(const Case& plate);
+    ~MassFlowSolver();
+    MassFlowSolver(const MassFlowSolver&) = delete;
+    MassFlowSolver& operator=(const MassFlowSolver&) = delete;
+
+    // Solve(plate with deltaP, Unknown::MassFlow).
+    Solution At(double deltaP) const;
+
+private:
+    struct Terms;
+    Case plate_;
+    std::unique_ptr<const Terms> terms_;
+};
 
 // The permanent pressure loss Δϖ (Pa) across the plate at β, C and Δp (Pa):
 //     Δϖ = (√(1 − β⁴(1 − C²)) − Cβ²) ÷ (√(1 − β⁴(1 − C²)) + Cβ²) · Δp

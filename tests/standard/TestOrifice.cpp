@@ -8,7 +8,9 @@
 #include <QRandomGenerator>
 #include <QTest>
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 using namespace borewise::standard;
 
@@ -45,6 +47,7 @@ private slots:
     void falseRootsFail_data();
     void falseRootsFail();
     void randomCasesSolveTrueOrFail();
+    void massFlowSolverIsSolve();
     void pressureLoss();
     void thermalExpansion();
     void flowUncertainty();
@@ -318,6 +321,43 @@ void TestOrifice::randomCasesSolveTrueOrFail()
     qInfo("solved %d flows, %d dps, %d bores of 1000 each; worst residual %.3g", solved[0], solved[1], solved[2],
           worst);
     QVERIFY(solved[0] > 900 && solved[2] > 700);
+}
+
+// The flow table's solver gives Solve's figures to the last bit at every Δp of a plate, failures
+// included (Δp at or above p1, a plate inside no pipe).
+void TestOrifice::massFlowSolverIsSolve()
+{
+    QRandomGenerator random(25);
+    const auto uniform = [&](double lo, double hi) { return lo + (hi - lo) * random.generateDouble(); };
+    int solved = 0, failed = 0;
+    for (int i = 0; i < 300; ++i) {
+        Case plate;
+        plate.compressible = random.bounded(2) == 1;
+        plate.pipe = uniform(0.03, 1.2);
+        plate.bore = uniform(0.05, i % 50 == 0 ? 1.1 : 0.9) * plate.pipe;
+        plate.density = plate.compressible ? uniform(0.5, 60) : uniform(500, 1500);
+        plate.viscosity = std::pow(10.0, uniform(-5, 0));
+        plate.p1 = plate.compressible ? uniform(1e5, 1e7) : 0;
+        plate.kappa = uniform(1.1, 1.67);
+        const MassFlowSolver solver(plate);
+        const double full = plate.compressible ? uniform(0.01, 1.2) * plate.p1 : uniform(10, 1e6);
+        for (int step = 0; step <= 20; ++step) {
+            Case k = plate;
+            k.deltaP = full * step / 20;
+            const Solution plain = Solve(k, Unknown::MassFlow), table = solver.At(k.deltaP);
+            QCOMPARE(table.failure, plain.failure);
+            QCOMPARE(std::bit_cast<std::uint64_t>(table.figures.massFlow),
+                     std::bit_cast<std::uint64_t>(plain.figures.massFlow));
+            QCOMPARE(std::bit_cast<std::uint64_t>(table.c), std::bit_cast<std::uint64_t>(plain.c));
+            QCOMPARE(std::bit_cast<std::uint64_t>(table.epsilon), std::bit_cast<std::uint64_t>(plain.epsilon));
+            QCOMPARE(std::bit_cast<std::uint64_t>(table.reynolds), std::bit_cast<std::uint64_t>(plain.reynolds));
+            QCOMPARE(table.evaluations, plain.evaluations);
+            QCOMPARE(table.UnmetLimits(), plain.UnmetLimits());
+            ++(plain.solved() ? solved : failed);
+        }
+    }
+    qInfo("%d solved, %d without a solution", solved, failed);
+    QVERIFY(solved > 4000 && failed > 300);
 }
 
 // The permanent pressure loss against mpmath at 40 digits (β 0.5, C 0.605933…, Δp 25 kPa).
