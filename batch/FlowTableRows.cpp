@@ -18,13 +18,14 @@ namespace {
 std::atomic<int> flowTableStep{0};
 std::atomic<bool> flowTablePlain{false};
 
-// The flow cells without digit grouping under --plain-numbers; the tool's English locale has
-// no other character in them besides digits, the point and the sign.
-QString FlowCell(const QString& text)
+// A flow cell, without digit grouping under --plain-numbers (`group` is the locale's separator;
+// the tool's English locale has no other character in them besides digits, the point and the sign).
+void AppendFlowCell(std::string& out, const QString& text, const QString& group)
 {
-    if (!flowTablePlain)
-        return text;
-    return QString(text).remove(QLocale().groupSeparator());
+    if (!flowTablePlain || !text.contains(group))
+        AppendCell(out, text);
+    else
+        AppendCell(out, QString(text).remove(group));
 }
 
 }  // namespace
@@ -51,6 +52,7 @@ void AppendFlowTableRows(std::string& out, const frmBorewise& form, const RowOut
     }
     // The cells every row of the table repeats, written once.
     std::string tag, dpUnit, flowUnit;
+    const QString group = flowTablePlain ? QLocale().groupSeparator() : QString();
     AppendCell(tag, row.tag);
     AppendCell(dpUnit, table.dpUnit);
     AppendCell(flowUnit, table.flowUnit);
@@ -68,7 +70,7 @@ void AppendFlowTableRows(std::string& out, const frmBorewise& form, const RowOut
         out += ',';
         out += dpUnit;
         out += ',';
-        AppendCell(out, FlowCell(r.flow));
+        AppendFlowCell(out, r.flow, group);
         out += ',';
         out += flowUnit;
         for (const QString* cell : {&r.percentFlow, &r.maLinearDp, &r.maSquareRoot}) {
@@ -76,7 +78,7 @@ void AppendFlowTableRows(std::string& out, const frmBorewise& form, const RowOut
             AppendCell(out, *cell);
         }
         out += ',';
-        AppendCell(out, FlowCell(r.isoFlow));
+        AppendFlowCell(out, r.isoFlow, group);
         out += ',';
         AppendCell(out, r.message);
         out += ',';

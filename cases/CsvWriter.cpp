@@ -2,6 +2,8 @@
 
 #include <QByteArray>
 
+#include <cstring>
+
 namespace borewise::cases {
 
 namespace {
@@ -41,26 +43,40 @@ void AppendCell(std::string& line, std::string_view cell, char delimiter)
         line.append(cell);
 }
 
-// Most cells are ASCII: those are written straight from the text, without a UTF-8 copy.
+// Most cells are ASCII without a quote: those are written straight from the text in one pass,
+// which also finds out whether they are; a cell with a comma or a line break is then moved over
+// for its quotes. Any other cell takes the UTF-8 copy or the quoting loop.
 void AppendCell(std::string& line, const QString& text)
 {
-    bool ascii = true, quote = false;
-    for (const QChar c : text) {
-        const char16_t u = c.unicode();
-        ascii = ascii && u < 0x80;
+    const std::size_t at = line.size(), n = std::size_t(text.size());
+    line.resize(at + n);
+    char* const out = line.data() + at;
+    const auto* const in = reinterpret_cast<const char16_t*>(text.constData());
+    char16_t bits = 0;
+    bool quote = false, quoteMark = false;
+    for (std::size_t i = 0; i < n; ++i) {
+        const char16_t u = in[i];
+        bits |= u;
         quote = quote || QuotesCell(u);
+        quoteMark = quoteMark || u == u'"';
+        out[i] = char(u);
     }
-    if (!ascii) {
+    if (bits < 0x80 && !quote)
+        return;
+    if (bits < 0x80 && !quoteMark) {
+        line.resize(at + n + 2);
+        char* const cell = line.data() + at;
+        std::memmove(cell + 1, cell, n);
+        cell[0] = '"';
+        cell[n + 1] = '"';
+        return;
+    }
+    line.resize(at);
+    if (bits >= 0x80) {
         const QByteArray utf8 = text.toUtf8();
         AppendCell(line, std::string_view(utf8.constData(), std::size_t(utf8.size())));
-    } else if (quote) {
-        AppendQuoted(line, text, [](QChar c) { return char(c.unicode()); });
     } else {
-        const std::size_t at = line.size();
-        line.resize(at + std::size_t(text.size()));
-        char* out = line.data() + at;
-        for (const QChar c : text)
-            *out++ = char(c.unicode());
+        AppendQuoted(line, text, [](QChar c) { return char(c.unicode()); });
     }
 }
 

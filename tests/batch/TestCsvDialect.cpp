@@ -2,9 +2,11 @@
 // rows of that dialect sizing as the same rows of the program's own, numbers in the wrong
 // dialect refused with the reason, nominal sizes written as decimals, and the output rewritten
 // for such a spreadsheet.
+// A cell of text is written as its UTF-8 bytes would be.
 
 #include "batch/BatchRow.h"
 #include "cases/CsvDialect.h"
+#include "cases/CsvWriter.h"
 #include "tests/support/Locales.h"
 
 #include <QTest>
@@ -194,6 +196,36 @@ private slots:
                                out);
             QCOMPARE(QByteArray::fromStdString(out), expected);
         }
+    }
+
+    // A cell of text is written as its UTF-8 bytes are, after what the line holds already: the
+    // one-pass copy of plain ASCII cells against the quoting of the bytes.
+    void textCellIsItsBytesCell_data()
+    {
+        QTest::addColumn<QString>("cell");
+        QTest::addColumn<QByteArray>("expected");
+        QTest::newRow("empty") << QString() << QByteArray("x,");
+        QTest::newRow("number") << u"-12.375"_s << QByteArray("x,-12.375");
+        QTest::newRow("grouped") << u"1,234.5"_s << QByteArray("x,\"1,234.5\"");
+        QTest::newRow("a quote") << u"say \"no\""_s << QByteArray("x,\"say \"\"no\"\"\"");
+        QTest::newRow("a quote and a comma") << u"\",\""_s << QByteArray("x,\"\"\",\"\"\"");
+        QTest::newRow("line ends") << u"a\r\nb"_s << QByteArray("x,\"a\r\nb\"");
+        QTest::newRow("not ASCII") << u"Δp 5 °C"_s
+                                   << QByteArray("x,\xce\x94p 5 \xc2\xb0"
+                                                 "C");
+        QTest::newRow("not ASCII, a comma") << u"Δp, 5"_s << QByteArray("x,\"\xce\x94p, 5\"");
+        QTest::newRow("long") << QString(300, u'7') + u","_s << "x,\"" + QByteArray(300, '7') + ",\"";
+    }
+    void textCellIsItsBytesCell()
+    {
+        QFETCH(QString, cell);
+        QFETCH(QByteArray, expected);
+        std::string line = "x,", bytes = "x,";
+        cases::AppendCell(line, cell);
+        const QByteArray utf8 = cell.toUtf8();
+        cases::AppendCell(bytes, std::string_view(utf8.constData(), std::size_t(utf8.size())));
+        QCOMPARE(QByteArray::fromStdString(line), expected);
+        QCOMPARE(QByteArray::fromStdString(bytes), expected);
     }
 };
 
