@@ -43,7 +43,8 @@ void AppendFlowTableRows(std::string& out, const frmBorewise& form, const RowOut
 {
     // Each worker thread keeps one calculator, whose window model is started once.
     thread_local FlowTableCalculator calculator;
-    const FlowTable table = calculator.Compute(form, QString(), flowTableStep, options);
+    thread_local FlowTable table;
+    calculator.Compute(form, QString(), flowTableStep, options, table);
     if (!table.available) {
         RowOutput refused = row;
         refused.message = table.message;

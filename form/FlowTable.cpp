@@ -86,10 +86,22 @@ FlowTable FlowTableCalculator::Compute(const frmBorewise& main, const QString& f
                                        const ComparisonOptions& options)
 {
     FlowTable table;
+    Compute(main, fullScale, step, options, table);
+    return table;
+}
+
+void FlowTableCalculator::Compute(const frmBorewise& main, const QString& fullScale, int step,
+                                  const ComparisonOptions& options, FlowTable& table)
+{
+    // A new table in the storage of the rows of the last one.
+    QList<FlowTableRow> rows = std::move(table.rows);
+    rows.clear();
+    table = FlowTable{};
+    table.rows = std::move(rows);
     table.step = IsFlowTableStep(step) ? step : DefaultFlowTableStep;
     if (!main.workings.ran || !main.workings.hasResult) {
         table.message = main.lblMsg.caption;
-        return table;
+        return;
     }
     table.fluid = main.workings.fluid;
     table.dpUnit = main.cboDeltaPunit.Text();
@@ -103,7 +115,7 @@ FlowTable FlowTableCalculator::Compute(const frmBorewise& main, const QString& f
             calc.Select(calc.optCalcFR);
     } catch (const Refused&) {
         table.message = calc.Msg;
-        return table;
+        return;
     }
 
     const QString typed = fullScale.trimmed();
@@ -114,7 +126,7 @@ FlowTable FlowTableCalculator::Compute(const frmBorewise& main, const QString& f
         table.fullScale = typed;
     else {
         table.message = QStringLiteral("The full-scale differential pressure must be a number greater than 0.");
-        return table;
+        return;
     }
     double full = 0;
     ReadDouble(table.fullScale, full);
@@ -189,7 +201,6 @@ FlowTable FlowTableCalculator::Compute(const frmBorewise& main, const QString& f
     }
 
     table.available = true;
-    return table;
 }
 
 QString FlowTableNote(const FlowTable& table)

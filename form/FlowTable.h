@@ -84,6 +84,10 @@ public:
     // scale is `fullScale` when it is a number above 0, else the case's Δp (typed, or found in
     // differential pressure mode). The standard's column uses `options` as the method sheet does.
     FlowTable Compute(const frmBorewise& main, const QString& fullScale, int step, const ComparisonOptions& options);
+    // The same into `table`, whose rows' storage is used again: the batch tool works out one
+    // table a row, and a new list of rows each time costs a large allocation.
+    void Compute(const frmBorewise& main, const QString& fullScale, int step, const ComparisonOptions& options,
+                 FlowTable& table);
 
 private:
     struct Model;

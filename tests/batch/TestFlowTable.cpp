@@ -79,6 +79,7 @@ private slots:
     void liquidFollowsTheSquareRoot_data();
     void liquidFollowsTheSquareRoot();
     void refusedRowsAndFullScale();
+    void tableIntoTheLastOnesStorage();
     void batchRowsAreTheWindowsTable_data();
     void batchRowsAreTheWindowsTable();
     void batchCommandLine_data();
@@ -221,6 +222,41 @@ void TestFlowTable::liquidFollowsTheSquareRoot()
 // A gas at low pressure with a typed full scale above what the plate passes: the upper rows
 // carry the calculator's own message for that Δp, the lower rows a flow; a full scale that is no
 // number above 0 is refused; without a result the table shows the calculator's message.
+// A table worked out into the storage of the last one (as the batch tool does) is the table
+// worked out afresh, whatever the last one held: more or fewer rows, or none (a refused full
+// scale).
+void TestFlowTable::tableIntoTheLastOnesStorage()
+{
+    ScopedLocale guard(enUS);
+    const CsvFile csv = ReadCsv(ExamplesBytes());
+    RowWindow window;
+    FlowTableCalculator calculator;
+    const auto texts = [](const FlowTable& t) {
+        QStringList all{
+            QString::number(t.available), t.message, t.fullScale, t.dpUnit, t.flowUnit, QString::number(t.step),
+            QString::number(int(t.fluid))};
+        for (const FlowTableRow& r : t.rows)
+            all << QString::number(r.percentDp) << r.dp << r.flow << r.percentFlow << r.maLinearDp << r.maSquareRoot
+                << r.isoFlow << r.message << QString::number(r.hasFlow) << QString::number(r.hasIso)
+                << QString::number(r.dpValue, 'g', 17) << QString::number(r.flowValue, 'g', 17)
+                << QString::number(r.flowFraction, 'g', 17) << QString::number(r.isoValue, 'g', 17)
+                << QString::number(r.Y, 'g', 9);
+        return all;
+    };
+    FlowTable reused;
+    int n = 0;
+    for (const std::vector<std::string>& record : csv.records) {
+        QVERIFY(window.Enter(csv.header, record));
+        for (const int step : {5, 25, 10}) {
+            const QString fullScale = ++n % 4 == 0 ? u"-1"_s : QString();
+            calculator.Compute(window.form, fullScale, step, {}, reused);
+            const FlowTable fresh = calculator.Compute(window.form, fullScale, step, {});
+            QCOMPARE(texts(reused), texts(fresh));
+            QCOMPARE(reused.rows.isEmpty(), !fresh.available);
+        }
+    }
+}
+
 void TestFlowTable::refusedRowsAndFullScale()
 {
     ScopedLocale guard(enUS);
