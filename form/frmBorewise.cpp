@@ -339,7 +339,10 @@ void frmBorewise::TakeCaseFrom(const frmBorewise& other)
 {
     const QString appPath = AppPath;
     const bool recent = mnuRecentCases.enabled;
-    CalculatorState::operator=(other);
+    // What this window holds of a case it took over before and `other` still holds is left as
+    // it stands: the flow table's copy takes one case after another, most of whose texts and
+    // lists it holds already.
+    RestoreFrom(other);
     AppPath = appPath;
     mnuRecentCases.enabled = recent;
     focus = ControlId::None;

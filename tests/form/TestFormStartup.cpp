@@ -29,6 +29,7 @@ private slots:
     void laterActivationsDoNothing();
     void restartIsAFreshStart_data();
     void restartIsAFreshStart();
+    void caseTakenOverAsByAFreshWindow();
     void windowPosition_data();
     void windowPosition();
     void fatalError_data();
@@ -382,6 +383,20 @@ void TestFormStartup::restartIsAFreshStart()
         Script(again.form, again.platform, script);
         QCOMPARE(Describe(form), Describe(again.form));
         form.RestartFrom(prepared.form);
+    }
+}
+
+// A window that takes over one case after another holds each as a fresh window taking it over
+// holds it (the flow table's copy): nothing of the last case stays.
+void TestFormStartup::caseTakenOverAsByAFreshWindow()
+{
+    FreshForm source, taker;
+    for (const int script : {0, 1, 2, 3, 2, 0, 1}) {
+        Script(source.form, source.platform, script);
+        taker.form.TakeCaseFrom(source.form);
+        FreshForm once;
+        once.form.TakeCaseFrom(source.form);
+        QCOMPARE(Describe(taker.form), Describe(once.form));
     }
 }
 
