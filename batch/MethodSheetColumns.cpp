@@ -2,7 +2,6 @@
 
 #include "batch/PlainNumber.h"
 
-#include <algorithm>
 #include <array>
 #include <atomic>
 
@@ -31,7 +30,7 @@ void AppendMethodSheetCells(std::string& line, const CalculatorState& state, con
     const standard::Case& k = s.solved() ? s.figures : c.input;
     const bool solved = s.solved();
     // The number cells are written into one buffer, with room for the longest of each, and
-    // appended to the line in two runs: 19 before the limits, 7 after them.
+    // appended to the line at once: 19 before the limits, 7 after them.
     std::array<char, (MethodSheetColumnCount - 1) * (MaxPlainNumber + 1)> cells;
     char* at = cells.data();
     const auto number = [&at](double value, bool shown = true) {
@@ -39,29 +38,13 @@ void AppendMethodSheetCells(std::string& line, const CalculatorState& state, con
         if (shown)
             at = WritePlainNumber(at, value);
     };
-    // A cell the same as one written before (the same figure, shown): its text copied.
-    struct Text {
-        double value;
-        const char *begin, *end;
-    };
-    const auto noted = [&at, &number](double value, bool shown) {
-        const char* const begin = at + 1;
-        number(value, shown);
-        return Text{value, shown ? begin : nullptr, at};
-    };
-    const auto again = [&at, &number](double value, bool shown, const Text& before) {
-        if (!shown || !before.begin || value != before.value)
-            return number(value, shown);
-        *at++ = ',';
-        at = std::copy(before.begin, before.end, at);
-    };
     const auto known = [&](standard::Unknown u) { return solved || c.unknown != u; };
     number(w.K);
     number(w.Y);
     number(w.density);
     number(double(w.iterations));  // at most 10 digits: written as the whole number it is
-    const Text pipe20 = noted(c.pipe20 * 1000.0, true);
-    const Text bore20 = noted(c.bore20 * 1000.0, known(standard::Unknown::Bore));
+    number(c.pipe20 * 1000.0);
+    number(c.bore20 * 1000.0, known(standard::Unknown::Bore));
     number(k.deltaP, known(standard::Unknown::DeltaP));
     number(k.p1, k.compressible);
     number(k.density);
@@ -76,22 +59,21 @@ void AppendMethodSheetCells(std::string& line, const CalculatorState& state, con
     number(s.cUncertainty.value_or(0), solved && s.cUncertainty);
     number(s.epsilonUncertainty, solved);
     line.append(cells.data(), std::size_t(at - cells.data()));
-    char* const after = at;  // the first run stays in the buffer for again()
     // Limit and failure texts are ASCII without commas or quotes: no quoting needed.
     line += ',';
     if (!solved)
         line += (QStringLiteral("no solution: ") + standard::FailureText(s.failure)).toStdString();
     else if (!s.AllLimitsMet())  // UnmetLimits() is "" otherwise
         line += s.UnmetLimits().toStdString();
+    at = cells.data();
     number(c.flowDifferencePct.value_or(0), solved && c.flowDifferencePct);
     number(c.flowUncertaintyPct.value_or(0), solved && c.flowDifferencePct && c.flowUncertaintyPct);
     number(c.pressureLoss, solved);
-    // Without a metal the diameters at the metal temperature are those at 20 °C.
-    again(k.pipe * 1000.0, true, pipe20);
-    again(k.bore * 1000.0, known(standard::Unknown::Bore), bore20);
+    number(k.pipe * 1000.0);
+    number(k.bore * 1000.0, known(standard::Unknown::Bore));
     number(c.steam ? c.steam->temperature : 0.0, c.steam && c.steam->known);
     number(c.steam ? c.steam->saturatedDensity.value_or(0) : 0.0, c.steam && c.steam->saturatedDensity);
-    line.append(after, std::size_t(at - after));
+    line.append(cells.data(), std::size_t(at - cells.data()));
     line += ',';
     line += FigureSourceWord(c.viscositySource);
     line += ',';
