@@ -154,7 +154,7 @@ void FlowTableCalculator::Compute(const frmBorewise& main, const QString& fullSc
         row.hasFlow = true;
         row.flow = calc.txtFlow.text;
         row.Y = calc.workings.Y;
-        row.flowValue = double(calc.workings.result) / calc.workings.Qf;
+        row.flowValue = CalculatedResult(calc.workings);
         // The whole comparison once, at the first step with a flow (full scale comes first); the
         // other steps differ from it in Δp only.
         std::optional<double> iso;

@@ -1,10 +1,10 @@
 #include "form/MethodComparison.h"
 
 #include "core/Numbers.h"
+#include "form/SteamStatesFast.h"
 #include "properties/IF97.h"
 
 #include <algorithm>
-#include <array>
 
 namespace borewise {
 
@@ -21,17 +21,6 @@ standard::Unknown UnknownOf(Solved solved)
     case Solved::Beta: return standard::Unknown::Bore;
     }
     return standard::Unknown::MassFlow;
-}
-
-// The window's result in its own unit, as calculated (before it was rounded for display).
-double CalculatedResult(const Workings& w)
-{
-    switch (w.solved) {
-    case Solved::Flow: return double(w.result) / w.Qf;
-    case Solved::DeltaP: return double(w.result) / w.DPf;
-    case Solved::Beta: return w.result;
-    }
-    return 0;
 }
 
 // A field's figure, when it reads as a finite number.
@@ -147,42 +136,6 @@ const char* FigureSourceWord(FigureSource source)
 
 namespace {
 
-// IF97's saturated vapour at p1 and the steam's own state: the vapour again when saturated,
-// else the state at (p1, ρ1).
-struct IF97States {
-    bool saturated = false;
-    double p1 = 0, rho1 = 0;
-    properties::State vapour, steam;
-};
-
-// The states of the last few (saturated, p1, ρ1) asked for on this thread, newest replacing
-// the oldest: a key typed into the calculator's Δp or flow, and batch rows of the same plant
-// conditions, ask for the same state again, which then costs a comparison instead of two IF97
-// solves. borewise-batch --method-sheet on the steam rows of bench/batch_rows.py (three plant
-// conditions over and over), 1 thread: 0.55 → 0.67 of the plain rate. An entry holds exactly
-// what the solves give for its key (TestFormMethodSheet::steamStatesFollowTheCase).
-const IF97States& IF97StatesAt(bool saturated, double p1, double rho1)
-{
-    constexpr std::size_t Kept = 4;
-    thread_local std::array<IF97States, Kept> kept;
-    thread_local std::array<bool, Kept> used{};
-    thread_local std::size_t next = 0;
-    for (std::size_t i = 0; i < Kept; ++i) {
-        const IF97States& e = kept[i];
-        if (used[i] && e.saturated == saturated && e.p1 == p1 && (saturated || e.rho1 == rho1))
-            return e;
-    }
-    IF97States& e = kept[next];
-    used[next] = true;
-    next = (next + 1) % Kept;
-    e.saturated = saturated;
-    e.p1 = p1;
-    e.rho1 = rho1;
-    e.vapour = properties::SaturatedVapour(p1);
-    e.steam = saturated ? e.vapour : properties::SteamAtPressureDensity(p1, rho1);
-    return e;
-}
-
 // Steam's state at p1 (Pa absolute) and ρ1 (kg/m³), as the comparison has them.
 SteamState SteamStateAt(const CalculatorState& state, double p1, double rho1)
 {
@@ -258,6 +211,16 @@ std::optional<double> MetalTemperatureWith(const CalculatorState& state, const C
 std::optional<double> MetalTemperature(const CalculatorState& state, const ComparisonOptions& options)
 {
     return MetalTemperatureWith(state, options, SteamStateOf(state));
+}
+
+double CalculatedResult(const Workings& w)
+{
+    switch (w.solved) {
+    case Solved::Flow: return double(w.result) / w.Qf;
+    case Solved::DeltaP: return double(w.result) / w.DPf;
+    case Solved::Beta: return w.result;
+    }
+    return 0;
 }
 
 Comparison CompareWithStandard(const CalculatorState& state, const ComparisonOptions& options)

@@ -121,6 +121,9 @@ struct Comparison {
     }
 };
 
+// The window's result in its own unit, as calculated (before it was rounded for display).
+double CalculatedResult(const Workings& w);
+
 // Compares the window's last result with the standard's for the same case.
 Comparison CompareWithStandard(const CalculatorState& state, const ComparisonOptions& options);
 

@@ -210,10 +210,14 @@ void frmSteamProperties::ShowFigures()
     lblMessage.visible = false;  // it lies over the first figures
     lblPhase.caption = PhaseText(s);
     const properties::Value Ts = properties::SaturationTemperature(s.pressure);
-    // The reason in short, to fit beside its caption.
-    lblSatTemp.caption = Ts.ok()                                                   ? Temperatures(Ts.value)
-                         : Ts.failure == properties::Failure::AboveCriticalPressure ? QStringLiteral("none above 22.064 MPa")
-                                                                                     : QStringLiteral("none below 611.213 Pa");
+    // The reason in short, to fit beside its caption: the state's pressure is in range, so
+    // only these two are possible.
+    if (Ts.ok())
+        lblSatTemp.caption = Temperatures(Ts.value);
+    else if (Ts.failure == properties::Failure::AboveCriticalPressure)
+        lblSatTemp.caption = QStringLiteral("none above 22.064 MPa");
+    else
+        lblSatTemp.caption = QStringLiteral("none below 611.213 Pa");
     const double factor = Factor(densityUnits_, cboDensityUnit);
     lblDensity.caption = factor > 0 ? Significant(s.density / KgM3PerLbFt3 / factor, 6) : QString();
     lblVolume.caption = Significant(1.0 / s.density, 6) + QStringLiteral(" m³/kg (")

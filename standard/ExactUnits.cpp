@@ -93,7 +93,7 @@ std::optional<double> ExactFactor(Dimension dimension, QStringView text)
     const QStringView unit = spaced ? text.trimmed() : text;
     const std::size_t d = std::size_t(dimension);
     for (std::size_t i = UnitRanges.begin[d]; i < UnitRanges.end[d]; ++i)
-        if (unit.size() == Units[i].text.size() && unit == Units[i].text)
+        if (unit == Units[i].text)  // the sizes first, then the characters
             return Units[i].factor;
     return std::nullopt;
 }
