@@ -109,7 +109,9 @@ char* WritePlainNumber(char* at, double value)
     const int exponent = DecimalExponent(magnitude);
     const int decimals = SignificantDigits - 1 - exponent;  // from -10 to 22
     const double scaled = decimals >= 0 ? magnitude * TenTo(decimals) : magnitude / TenTo(-decimals);
-    const auto whole = std::uint64_t(std::int64_t(scaled));  // below 10^13: exact
+    // Below 10^13: exact. Through the signed conversion, one instruction (the unsigned one takes
+    // a comparison and a branch besides).
+    const auto whole = std::uint64_t(std::int64_t(scaled));
     const double fraction = scaled - double(whole);
     const std::uint64_t n = whole + (fraction > 0.5 ? 1 : 0);
     if (std::fabs(fraction - 0.5) < TieMargin || whole < DigitsLimit / 10 || n >= DigitsLimit)

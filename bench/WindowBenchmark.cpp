@@ -162,8 +162,8 @@ void BM_TypeInDeltaP(benchmark::State& state)
 BENCHMARK(BM_TypeInDeltaP)->Unit(benchmark::kMicrosecond);
 
 // The same key (in the case `typeCase` types) with a side window open beside the calculator
-// (opened by `menu`), to both windows repainted: the flow rate and the side window's pane `paneName`. One key more, untimed,
-// must leave a pane that `follows` the new flow rate.
+// (opened by `menu`), to both windows repainted: the flow rate and the side window's pane
+// `paneName`. One key more, untimed, must leave a pane that `follows` the new flow rate.
 void TypeInDeltaPBeside(benchmark::State& state, ControlId menu, QWidget* (*side)(Window&), const char* paneName,
                         bool (*follows)(const QString& pane, const QString& flow),
                         QWidget* (*typeCase)(Window&) = TypeLiquidFlowCase)

@@ -285,9 +285,9 @@ Derivatives Region2Residual(double pi, double tau)
 }
 
 // Region 2's γʳ_π and γʳ_πτ alone, for the density and its slope along the isobar that the
-// solves for T(p, ρ) need at every step: two of Region2Residual's six sums. The steam rows of `borewise-batch
-// --method-sheet` take their temperature from this (bench/PropertiesBenchmark.cpp, BM_SteamTemperature: 0.85 → 0.55
-// µs); TestProperties holds it equal to Region2Residual.
+// solves for T(p, ρ) need at every step: two of Region2Residual's six sums. The steam rows of
+// `borewise-batch --method-sheet` take their temperature from this (bench/PropertiesBenchmark.cpp,
+// BM_SteamTemperature: 0.85 → 0.55 µs); TestProperties holds it equal to Region2Residual.
 struct PiDerivatives {
     double fx, fxy;
 };

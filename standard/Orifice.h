@@ -136,7 +136,6 @@ private:
 //     Δϖ = (√(1 − β⁴(1 − C²)) − Cβ²) ÷ (√(1 − β⁴(1 − C²)) + Cβ²) · Δp
 double PressureLoss(double beta, double c, double deltaP);
 
-
 // The relative uncertainties of the instruments, in % at 95 %: Δp, ρ1, D and d.
 struct InstrumentUncertainties {
     double deltaP = 0, density = 0, pipe = 0, bore = 0;
