@@ -224,13 +224,32 @@ struct Derivatives {
     double f = 0, fx = 0, fxx = 0, fy = 0, fyy = 0, fxy = 0;
 };
 
+// The sums of a function of terms n x^I y^J and of its derivatives' terms, each still carrying
+// x^I y^J (the caller takes off the powers a derivative lowers): x^I at xPowers[I], y^J at
+// yPowers[J], J negative too where the caller's powers reach below 0.
+template <std::size_t N>
+Derivatives WeightedSums(const std::array<WeightedTerm, N>& terms, const double* xPowers, const double* yPowers)
+{
+    Derivatives d;
+    for (const WeightedTerm& term : terms) {
+        const double t = xPowers[term.I] * yPowers[term.J];
+        d.f += term.n * t;
+        d.fx += term.nI * t;
+        d.fxx += term.nII * t;
+        d.fy += term.nJ * t;
+        d.fyy += term.nJJ * t;
+        d.fxy += term.nIJ * t;
+    }
+    return d;
+}
+
 // Region 1's γ and derivatives in π and τ.
 Derivatives Region1Gamma(double pi, double tau)
 {
     const double a = 7.1 - pi, b = tau - 1.222;
     double ap[33];
     Powers<32>(a, ap);
-    // (τ − 1.222)^J for J = −41 … 17, at index J + 41.
+    // (τ − 1.222)^J for J = −41 … 17, at index J + 41 (bp + 41 at index J).
     double bp[59];
     bp[41] = 1.0;
     for (int k = 1; k <= 17; ++k)
@@ -239,16 +258,7 @@ Derivatives Region1Gamma(double pi, double tau)
     for (int k = 1; k <= 41; ++k)
         bp[41 - k] = bp[42 - k] * inverse;
 
-    Derivatives d;
-    for (const WeightedTerm& term : Region1Weighted) {
-        const double t = ap[term.I] * bp[term.J + 41];
-        d.f += term.n * t;
-        d.fx += term.nI * t;
-        d.fxx += term.nII * t;
-        d.fy += term.nJ * t;
-        d.fyy += term.nJJ * t;
-        d.fxy += term.nIJ * t;
-    }
+    Derivatives d = WeightedSums(Region1Weighted, ap, bp + 41);
     // The sums above carry a^I b^J; the derivatives need one or two powers less, and each
     // derivative in π a minus sign from d(7.1 − π)/dπ.
     d.fx = -d.fx / a;
@@ -266,16 +276,7 @@ Derivatives Region2Residual(double pi, double tau)
     double pp[25], cp[59];
     Powers<24>(pi, pp);
     Powers<58>(c, cp);
-    Derivatives d;
-    for (const WeightedTerm& term : Region2Weighted) {
-        const double t = pp[term.I] * cp[term.J];
-        d.f += term.n * t;
-        d.fx += term.nI * t;
-        d.fxx += term.nII * t;
-        d.fy += term.nJ * t;
-        d.fyy += term.nJJ * t;
-        d.fxy += term.nIJ * t;
-    }
+    Derivatives d = WeightedSums(Region2Weighted, pp, cp);
     d.fx /= pi;
     d.fxx /= pi * pi;
     d.fy /= c;
@@ -339,16 +340,7 @@ Derivatives Region3Phi(double delta, double tau)
     double dp[12], tp[27];
     Powers<11>(delta, dp);
     Powers<26>(tau, tp);
-    Derivatives d;
-    for (const WeightedTerm& term : Region3Weighted) {
-        const double t = dp[term.I] * tp[term.J];
-        d.f += term.n * t;
-        d.fx += term.nI * t;
-        d.fxx += term.nII * t;
-        d.fy += term.nJ * t;
-        d.fyy += term.nJJ * t;
-        d.fxy += term.nIJ * t;
-    }
+    Derivatives d = WeightedSums(Region3Weighted, dp, tp);
     d.f += Region3LogTerm * std::log(delta);
     d.fx = (d.fx + Region3LogTerm) / delta;
     d.fxx = (d.fxx - Region3LogTerm) / (delta * delta);
